@@ -1,0 +1,21 @@
+#pragma once
+
+#include "codes.h"
+
+#include <string_view>
+
+namespace kelvor {
+
+// A hidden palette slot: what a new game puts into it, the picture the
+// palette step shows, and where its view sits (twips, relative to the board window).
+struct PaletteSlot {
+    int occupant;
+    int color;
+    std::string_view image;
+    int leftTwips;
+    int topTwips;
+};
+
+const PaletteSlot& paletteSlot(int entry); // entry in 64..69
+
+} // namespace kelvor

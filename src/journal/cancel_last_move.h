@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kelvor {
+
+struct BoardModel;
+class BoardView;
+class LastMoveJournal;
+
+// Restores the two squares named by the journal's record, model then views.
+// A game-start record, a missing file or a record that fails any check
+// changes nothing.
+void cancelLastMove(BoardModel& model, const LastMoveJournal& journal, BoardView& view);
+
+} // namespace kelvor

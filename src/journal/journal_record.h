@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/board_model.h"
+#include "journal_value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvor {
+
+inline constexpr char JournalFileName[] = "LastMove.dat";
+
+// The bytes of a move record: MoveFrom and MoveTo with both squares as they stand.
+std::string encodeMoveRecord(const BoardModel& model);
+// The same with NoMoveMarker in place of MoveFrom on line 1.
+std::string encodeGameStartRecord(const BoardModel& model);
+
+// The first eight lines of `bytes` by the reading rule; nothing when there are
+// fewer than eight. A last line without its CR LF still counts.
+std::optional<JournalValues> decodeRecord(std::string_view bytes);
+
+// One square of a record that passed every check: safe to write into the model.
+struct RecordedSquare {
+    int index;                        // 0..70
+    std::optional<std::string> image; // one of the six known names, or unset
+    int color;                        // ColorBlack or ColorRed
+    int occupant;                     // NoPiece, YellowPiece or WhitePiece
+};
+
+struct MoveRecord {
+    RecordedSquare from;
+    RecordedSquare to;
+};
+
+// A record that can be cancelled, or nothing: a game-start record, or one with
+// any value outside what the program itself writes.
+std::optional<MoveRecord> checkMoveRecord(const JournalValues& values);
+
+// One square's half of a record (values first..first+3) where its index is an
+// entry 0..70; fields that do not fit their cell are left out.
+struct LooseSquare {
+    int index;
+    std::optional<std::optional<std::string>> image;
+    std::optional<std::optional<int>> color;
+    std::optional<std::optional<int>> occupant;
+};
+std::optional<LooseSquare> looseSquare(const JournalValues& values, int first);
+
+} // namespace kelvor

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Draws the square pictures and the About logo into assets/ as 24-bit BMP files.
+
+Run it from anywhere: python3 tools/draw_assets.py
+"""
+import os
+import struct
+
+BLACK = (0, 0, 0)
+RED = (255, 0, 0)
+YELLOW = (255, 255, 0)
+PALE_YELLOW = (255, 255, 128)
+WHITE = (255, 255, 255)
+GREY = (192, 192, 192)
+DARK_GREY = (128, 128, 128)
+
+SQUARE = 32
+DISC_RADIUS = 11.5  # the disc leaves a margin of the square's colour
+
+
+def write_bmp(path, width, height, pixel):
+    """pixel(x, y) gives (r, g, b) with y = 0 at the top."""
+    row_size = (width * 3 + 3) & ~3
+    image_size = row_size * height
+    header = struct.pack('<2sIHHI', b'BM', 54 + image_size, 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, image_size, 2835, 2835, 0, 0)
+    rows = []
+    for y in range(height - 1, -1, -1):  # BMP rows run bottom-up
+        row = bytearray()
+        for x in range(width):
+            r, g, b = pixel(x, y)
+            row += bytes((b, g, r))
+        row += bytes(row_size - len(row))
+        rows.append(bytes(row))
+    with open(path, 'wb') as f:
+        f.write(header + info + b''.join(rows))
+
+
+def in_disc(x, y, cx, cy, radius):
+    return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius ** 2
+
+
+def square(fill, disc=None):
+    def pixel(x, y):
+        if disc is not None and in_disc(x, y, SQUARE / 2, SQUARE / 2, DISC_RADIUS):
+            return disc
+        return fill
+    return pixel
+
+
+def logo(x, y):
+    """Four by four board squares with a yellow and a white piece, on grey."""
+    left, top, cell = 9, 3, 16
+    cx, cy = x - left, y - top
+    if not (0 <= cx < 4 * cell and 0 <= cy < 4 * cell):
+        return GREY
+    col, row = cx // cell, cy // cell
+    fill = BLACK if (col + row) % 2 == 0 else RED
+    centre = (left + col * cell + cell / 2, top + row * cell + cell / 2)
+    if (col, row) in ((0, 2), (2, 2)) and in_disc(x, y, *centre, 6):
+        return YELLOW
+    if (col, row) in ((1, 1), (3, 1)) and in_disc(x, y, *centre, 6):
+        return WHITE
+    if cx in (0, 4 * cell - 1) or cy in (0, 4 * cell - 1):
+        return DARK_GREY
+    return fill
+
+
+def main():
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
+    os.makedirs(out, exist_ok=True)
+    pictures = {
+        'board3.bmp': square(BLACK),
+        'board2.bmp': square(RED),
+        'YellowB.bmp': square(BLACK, YELLOW),
+        'YellowR.bmp': square(RED, PALE_YELLOW),
+        'WhiteB.bmp': square(BLACK, WHITE),
+        'WhiteR.bmp': square(RED, WHITE),
+    }
+    for name, pixel in pictures.items():
+        write_bmp(os.path.join(out, name), SQUARE, SQUARE, pixel)
+    write_bmp(os.path.join(out, 'logo.bmp'), 83, 71, logo)
+
+
+if __name__ == '__main__':
+    main()
