@@ -8,7 +8,7 @@ namespace kelvor {
 // Locates the program's files in its own directory. Names match without
 // regard to letter case, so "Board2.bmp" finds "board2.bmp" on any file system.
 class AppFilePath {
-public:
+  public:
     explicit AppFilePath(std::filesystem::path directory);
 
     // The existing file whose name matches, or directory/name when none does.
@@ -16,7 +16,7 @@ public:
 
     const std::filesystem::path& directory() const { return directory_; }
 
-private:
+  private:
     std::filesystem::path directory_;
 };
 

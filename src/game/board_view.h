@@ -7,7 +7,7 @@ namespace kelvor {
 // Everything the game does to the screen. Square indexes are 0..69: the
 // core never addresses entry 70, which has no view.
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
 
     // Loads the named picture from the program's directory into square view i.

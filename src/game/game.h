@@ -10,7 +10,7 @@ class UniformSource;
 
 // The game operations on the shared model, each acting on the screen through `view`.
 class Game {
-public:
+  public:
     Game(BoardModel& model, LastMoveJournal& journal, const TimeSource& time,
          UniformSource& random);
 
@@ -22,7 +22,7 @@ public:
     void dropPiece(BoardView& view, int source, int target);
     void cancelLastMove(BoardView& view);
 
-private:
+  private:
     bool announceWinner(BoardView& view);
     bool paletteStep(BoardView& view, int from, int to);
     void capture(BoardView& view, int from, int to, int a);

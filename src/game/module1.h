@@ -13,7 +13,7 @@ namespace kelvor {
 // The shared game state of the process: owned by the application, lent to the
 // windows, alive until the program ends.
 class Module1 {
-public:
+  public:
     explicit Module1(const std::filesystem::path& programDirectory);
     Module1(const Module1&) = delete;
     Module1& operator=(const Module1&) = delete;

@@ -20,8 +20,8 @@ inline constexpr std::string_view PaletteEmptyRedImage = "Board2.bmp";
 inline constexpr std::string_view PaletteEmptyBlackImage = "Board3.bmp";
 
 inline constexpr std::array<std::string_view, 6> SquareImageNames = {
-    EmptyRedImage,      EmptyBlackImage,   YellowOnBlackImage,
-    YellowOnRedImage,   WhiteOnBlackImage, WhiteOnRedImage,
+    EmptyRedImage,    EmptyBlackImage,   YellowOnBlackImage,
+    YellowOnRedImage, WhiteOnBlackImage, WhiteOnRedImage,
 };
 
 // The picture for an occupant on a colour; empty for codes outside the table.

@@ -6,13 +6,13 @@ namespace kelvor {
 
 // The time of day as "hh:mm:ss" on a 24-hour clock.
 class TimeSource {
-public:
+  public:
     virtual ~TimeSource() = default;
     virtual std::string timeOfDay() const = 0;
 };
 
 class SystemTimeSource final : public TimeSource {
-public:
+  public:
     std::string timeOfDay() const override;
 };
 

@@ -6,17 +6,17 @@ namespace kelvor {
 
 // A uniform sequence over [0, 1) in single precision.
 class UniformSource {
-public:
+  public:
     virtual ~UniformSource() = default;
     virtual float next() = 0;
 };
 
 // Never reseeded: every run starts the same sequence.
 class UniformRandom final : public UniformSource {
-public:
+  public:
     float next() override;
 
-private:
+  private:
     std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 

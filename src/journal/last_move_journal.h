@@ -12,7 +12,7 @@ namespace kelvor {
 // "LastMove.dat": the one-record memory of the last move, replaced whole on
 // every write so that a crash leaves either the old record or the new one.
 class LastMoveJournal {
-public:
+  public:
     explicit LastMoveJournal(AppFilePath files);
 
     // SaveLastMove: the two squares of MoveFrom and MoveTo before the move.
@@ -27,7 +27,7 @@ public:
 
     std::filesystem::path filePath() const;
 
-private:
+  private:
     void write(std::string bytes);
 
     AppFilePath files_;

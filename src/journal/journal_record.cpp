@@ -1,0 +1,137 @@
+#include "journal_record.h"
+
+#include "game/square_images.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+
+void appendNumber(std::string& out, const std::optional<int>& number) {
+    if (number) {
+        out += ' ';
+        out += std::to_string(*number);
+        out += ' ';
+    }
+    out += LineEnd;
+}
+
+void appendName(std::string& out, const std::optional<std::string>& name) {
+    if (name) {
+        out += *name;
+    }
+    out += LineEnd;
+}
+
+void appendSquare(std::string& out, const BoardModel& model, int index) {
+    appendName(out, model.SquareImage[index]);
+    appendNumber(out, model.SquareColor[index]);
+    appendNumber(out, model.SquareOccupant[index]);
+}
+
+std::string encode(const BoardModel& model, const std::optional<int>& firstLine) {
+    std::string out;
+    out.reserve(64);
+    appendNumber(out, firstLine);
+    appendSquare(out, model, model.moveFromIndex());
+    appendNumber(out, model.MoveTo);
+    appendSquare(out, model, model.moveToIndex());
+    return out;
+}
+
+std::optional<int> entryIndex(const JournalValue& value) {
+    const auto index = wholeNumber(value);
+    return index && isEntry(*index) ? index : std::nullopt;
+}
+
+// Unset stays unset; a name counts only as one of the six pictures, spelled as we spell it.
+std::optional<std::optional<std::string>> pictureName(const JournalValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        return std::optional<std::string>();
+    }
+    const auto* name = std::get_if<std::string>(&value);
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    const auto known = knownImageName(*name);
+    if (!known) {
+        return std::nullopt;
+    }
+    return std::optional<std::string>(std::string(*known));
+}
+
+std::optional<int> codeIf(const JournalValue& value, bool (*valid)(int)) {
+    const auto code = wholeNumber(value);
+    return code && valid(*code) ? code : std::nullopt;
+}
+
+std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int first) {
+    const auto index = entryIndex(values[first]);
+    const auto image = pictureName(values[first + 1]);
+    const auto color = codeIf(values[first + 2], isColor);
+    const auto occupant = codeIf(values[first + 3], isOccupant);
+    if (!index || !image || !color || !occupant) {
+        return std::nullopt;
+    }
+    return RecordedSquare{*index, *image, *color, *occupant};
+}
+
+} // namespace
+
+std::string encodeMoveRecord(const BoardModel& model) {
+    return encode(model, model.MoveFrom);
+}
+
+std::string encodeGameStartRecord(const BoardModel& model) {
+    return encode(model, NoMoveMarker);
+}
+
+std::optional<JournalValues> decodeRecord(std::string_view bytes) {
+    JournalValues values;
+    std::size_t start = 0;
+    for (auto& value : values) {
+        if (start >= bytes.size()) {
+            return std::nullopt;
+        }
+        std::size_t end = bytes.find('\n', start);
+        std::string_view line =
+            bytes.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        value = parseJournalLine(line);
+    }
+    return values;
+}
+
+std::optional<MoveRecord> checkMoveRecord(const JournalValues& values) {
+    const auto from = recordedSquare(values, 0);
+    const auto to = recordedSquare(values, 4);
+    if (!from || !to) {
+        return std::nullopt; // a game-start record fails here too: 99 is no entry
+    }
+    return MoveRecord{*from, *to};
+}
+
+std::optional<LooseSquare> looseSquare(const JournalValues& values, int first) {
+    const auto index = entryIndex(values[first]);
+    if (!index) {
+        return std::nullopt;
+    }
+    LooseSquare square{*index, pictureName(values[first + 1]), std::nullopt, std::nullopt};
+    auto code = [&](const JournalValue& value, bool (*valid)(int)) {
+        using Cell = std::optional<std::optional<int>>;
+        if (std::holds_alternative<std::monostate>(value)) {
+            return Cell(std::optional<int>());
+        }
+        const auto c = codeIf(value, valid);
+        return c ? Cell(c) : Cell();
+    };
+    square.color = code(values[first + 2], isColor);
+    square.occupant = code(values[first + 3], isOccupant);
+    return square;
+}
+
+} // namespace kelvor
