@@ -1,0 +1,120 @@
+#include "game_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace kelvor;
+using namespace kelvor::test;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr char Valid[] =
+    " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n";
+
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+};
+
+std::string withLine(int line, const std::string& text) {
+    std::string lines[8] = {" 9 ",  "YellowB.bmp", " 5 ",  " 1 ",
+                            " 17 ", "board2.bmp",  " 10 ", " 0 "};
+    lines[line - 1] = text;
+    std::string out;
+    for (const auto& l : lines) {
+        out += l + "\r\n";
+    }
+    return out;
+}
+
+class HostileJournal : public GameFixture, public ::testing::WithParamInterface<HostileCase> {
+  protected:
+    void SetUp() override {
+        game.presetOnLoad(view);
+        startGame();
+        game.dropPiece(view, 0, 54); // a board worth protecting
+        view.calls.clear();
+    }
+};
+
+TEST_P(HostileJournal, IsIgnoredAsAWhole) {
+    dir.write("LastMove.dat", GetParam().bytes);
+    const BoardModel before = model;
+
+    game.cancelLastMove(view);
+
+    EXPECT_THAT(view.calls, IsEmpty());
+    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
+    EXPECT_EQ(model.SquareColor, before.SquareColor);
+    EXPECT_EQ(model.SquareImage, before.SquareImage);
+    EXPECT_EQ(model.MoveFrom, before.MoveFrom);
+    EXPECT_EQ(model.MoveTo, before.MoveTo);
+    EXPECT_EQ(dir.read("LastMove.dat"), GetParam().bytes); // and never rewritten
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileJournal,
+    ::testing::Values(
+        HostileCase{"Empty", ""},
+        HostileCase{"SevenLines", std::string(Valid).substr(0, std::string(Valid).rfind(" 0 "))},
+        HostileCase{"GameStart", withLine(1, " 99 ")},
+        HostileCase{"IndexNegative", withLine(1, " -1 ")},
+        HostileCase{"IndexPastTheModel", withLine(5, " 71 ")},
+        HostileCase{"IndexNotWhole", withLine(1, " 9.5 ")},
+        HostileCase{"IndexHuge", withLine(1, " 99999999999999999999 ")},
+        HostileCase{"IndexAName", withLine(5, "seventeen")},
+        HostileCase{"IndexEmpty", withLine(1, "")},
+        HostileCase{"ColourNotACode", withLine(3, " 7 ")},
+        HostileCase{"ColourEmpty", withLine(7, "")}, HostileCase{"ColourAName", withLine(3, "red")},
+        HostileCase{"OccupantThree", withLine(4, " 3 ")},
+        HostileCase{"OccupantNegative", withLine(8, " -1 ")},
+        HostileCase{"OccupantFraction", withLine(8, " 0.5 ")},
+        HostileCase{"PictureUnknown", withLine(2, "Smiley.bmp")},
+        HostileCase{"PicturePath", withLine(6, "../../../etc/passwd")},
+        HostileCase{"PictureAbsolute", withLine(2, "/tmp/YellowB.bmp")},
+        HostileCase{"PictureANumber", withLine(6, " 12 ")},
+        HostileCase{"Binary", std::string("\0\xff\x01\r\n\x80\x81", 7) + std::string(200, '\0')},
+        HostileCase{"NoLineBreaksAtAll", std::string(100000, '9')},
+        HostileCase{"HugeFile", std::string(5000, '\n') + Valid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFixture, CancelWithNoJournalChangesNothing) {
+    game.presetOnLoad(view);
+    const BoardModel before = model;
+    view.calls.clear();
+    game.cancelLastMove(view);
+    EXPECT_THAT(view.calls, IsEmpty());
+    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
+    EXPECT_FALSE(model.MoveFrom.has_value());
+}
+
+TEST_F(GameFixture, AJournalThatIsADirectoryIsIgnoredAndDoesNotStopPlay) {
+    std::filesystem::create_directory(dir.file("LastMove.dat"));
+    game.presetOnLoad(view);
+    view.calls.clear();
+    game.cancelLastMove(view);
+    EXPECT_THAT(view.calls, IsEmpty());
+
+    startGame();
+    game.dropPiece(view, 9, 17);
+    EXPECT_EQ(model.occupant(17), YellowPiece);
+    view.calls.clear();
+    game.cancelLastMove(view); // the move could not be recorded, but this run still knows it
+    EXPECT_EQ(model.occupant(9), YellowPiece);
+    EXPECT_EQ(model.occupant(17), NoPiece);
+}
+
+TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
+    game.presetOnLoad(view);
+    // A valid record followed by 50 MB: the record counts, the rest is never read.
+    std::string bytes = Valid;
+    bytes.append(50u << 20, 'x');
+    dir.write("LastMove.dat", bytes);
+    game.cancelLastMove(view);
+    EXPECT_EQ(model.SquareImage[9], "YellowB.bmp");
+    EXPECT_EQ(model.MoveTo, 17);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Runs a test program as the unprivileged user "nobody" when started as root,
+# from a copy in a folder that user can reach (the build folder may not be).
+set -e
+if [ "$(id -u)" -ne 0 ]; then
+    exec "$@"
+fi
+program=$1
+shift
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+cp "$program" "$workdir/"
+chmod 755 "$workdir"
+cd "$workdir"
+TMPDIR=/tmp HOME=/tmp setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$workdir/$(basename "$program")" "$@"

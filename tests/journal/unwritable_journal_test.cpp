@@ -1,0 +1,91 @@
+#include "game_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvor;
+using namespace kelvor::test;
+
+namespace {
+
+constexpr char OlderMove[] =
+    " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
+
+int occurrences(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The journal holds an older move, then stops being writable.
+class UnwritableJournal : public GameFixture, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        if (geteuid() == 0) {
+            GTEST_SKIP() << "root can write anywhere; run this as an ordinary user";
+        }
+        game.presetOnLoad(view);
+        startGame();
+        dir.write("LastMove.dat", OlderMove);
+        const bool lockDirectory = GetParam();
+        const auto target = lockDirectory ? dir.path() : dir.file("LastMove.dat");
+        locked_ = target;
+        ASSERT_EQ(chmod(target.c_str(), lockDirectory ? 0555 : 0444), 0);
+    }
+    void TearDown() override {
+        if (!locked_.empty()) {
+            chmod(locked_.c_str(), 0755);
+        }
+    }
+    std::filesystem::path locked_;
+};
+
+TEST_P(UnwritableJournal, MovesStillHappenAndTheFailureIsReportedOnce) {
+    ::testing::internal::CaptureStderr();
+    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, 17, 25);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(model.occupant(25), YellowPiece);
+    EXPECT_EQ(model.occupant(9), NoPiece);
+    EXPECT_EQ(occurrences(errors, "kelvor: cannot write"), 1) << errors;
+    EXPECT_EQ(journalBytes(), OlderMove);
+}
+
+TEST_P(UnwritableJournal, CancelTakesBackTheMoveJustMadeNotTheOlderRecord) {
+    ::testing::internal::CaptureStderr();
+    game.dropPiece(view, 9, 17);
+    ::testing::internal::GetCapturedStderr();
+    view.calls.clear();
+
+    game.cancelLastMove(view);
+
+    EXPECT_THAT(view.calls, ::testing::ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
+    EXPECT_EQ(model.occupant(9), YellowPiece);
+    EXPECT_EQ(model.occupant(17), NoPiece);
+    EXPECT_EQ(model.occupant(49), WhitePiece); // the older move is not touched
+    EXPECT_EQ(model.occupant(41), NoPiece);
+}
+
+TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
+    ::testing::internal::CaptureStderr();
+    startGame();
+    ::testing::internal::GetCapturedStderr();
+    const BoardModel before = model;
+
+    game.cancelLastMove(view);
+
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locked, UnwritableJournal, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "ReadOnlyDirectory" : "ReadOnlyFile");
+                         });
+
+} // namespace

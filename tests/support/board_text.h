@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/board_model.h"
+#include "game/square_images.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelvor::test {
+
+// Puts pieces on the board from eight rows of 'Y', 'W' and '.', the top row
+// (row 7) first, as a player sees it. Colours follow the checkerboard and
+// every square's image matches what stands on it.
+inline void setBoard(BoardModel& model, const std::array<std::string_view, 8>& rows) {
+    for (int row = 7; row >= 0; --row) {
+        const std::string_view text = rows[7 - row];
+        if (text.size() != 8) {
+            throw std::invalid_argument("a board row has eight squares");
+        }
+        for (int column = 0; column < 8; ++column) {
+            const int i = row * 8 + column;
+            const int occupant = text[column] == 'Y'   ? YellowPiece
+                                 : text[column] == 'W' ? WhitePiece
+                                                       : NoPiece;
+            model.SquareId[i] = i;
+            model.SquareColor[i] = checkerboardColor(i);
+            model.SquareOccupant[i] = occupant;
+            model.SquareImage[i] = std::string(imageFor(occupant, checkerboardColor(i)));
+        }
+    }
+}
+
+// The board as rows of 'Y', 'W' and '.', top row first.
+inline std::array<std::string, 8> boardRows(const BoardModel& model) {
+    std::array<std::string, 8> rows;
+    for (int row = 7; row >= 0; --row) {
+        for (int column = 0; column < 8; ++column) {
+            const int o = model.occupant(row * 8 + column);
+            rows[7 - row] += o == YellowPiece ? 'Y' : o == WhitePiece ? 'W' : '.';
+        }
+    }
+    return rows;
+}
+
+} // namespace kelvor::test
