@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QMimeData;
+
+namespace kelvor {
+
+class SquareDrag;
+
+// One square view of the board window: shows a picture from its top-left
+// corner, starts a drag as soon as it is pressed, and reports drops of this
+// window's own squares on it. Hidden views take part in neither.
+class SquareView : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int index READ index CONSTANT)
+
+  public:
+    SquareView(int index, const SquareDrag& dragFormat, QWidget* parent = nullptr);
+
+    int index() const { return index_; }
+    const QPixmap& picture() const { return picture_; }
+
+    // `subject` says in words what the picture shows, for assistive tools.
+    void setPicture(const QPixmap& picture, const QString& subject);
+
+    QSize sizeHint() const override;
+
+  signals:
+    // A square of this window, possibly this very one, was dropped here.
+    void dropped(int target, int source);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    bool acceptsDrop(const QMimeData* data) const;
+    QPixmap dragOutline() const;
+
+    const int index_;
+    const SquareDrag& dragFormat_;
+    QPixmap picture_;
+};
+
+} // namespace kelvor

@@ -1,0 +1,54 @@
+#include "journal_view.h"
+
+#include "game/board_model.h"
+#include "journal/journal_record.h"
+
+namespace kelvor {
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+
+// One half of the record: the register names the square only when it is an entry.
+void loadSquare(BoardModel& model, const JournalValues& values, int first,
+                std::optional<int>& moveRegister) {
+    const auto square = looseSquare(values, first);
+    if (!square) {
+        return;
+    }
+    moveRegister = square->index;
+    if (square->image) {
+        model.SquareImage[square->index] = *square->image;
+    }
+    if (square->color) {
+        model.SquareColor[square->index] = *square->color;
+    }
+    if (square->occupant) {
+        model.SquareOccupant[square->index] = *square->occupant;
+    }
+}
+
+} // namespace
+
+std::string journalViewText(BoardModel& model, const std::optional<JournalValues>& record) {
+    if (!record) {
+        return {};
+    }
+    loadSquare(model, *record, 0, model.MoveFrom);
+    loadSquare(model, *record, 4, model.MoveTo);
+
+    std::string text;
+    for (std::size_t i = 0; i < record->size(); ++i) {
+        if (i == 4) {
+            text += "--------";
+            text += LineEnd;
+        }
+        text += valueText((*record)[i]);
+        if (i + 1 < record->size()) {
+            text += LineEnd;
+        }
+    }
+    return text;
+}
+
+} // namespace kelvor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace kelvor {
+
+struct BoardModel;
+class TimeSource;
+
+// The whole model as text: the time of day, then one line per entry 0..70
+// (id, occupant, colour, image), entries separated by an empty line.
+std::string matrixDumpText(const BoardModel& model, const TimeSource& time);
+
+} // namespace kelvor
