@@ -41,6 +41,30 @@ TEST_F(DropRules, WhiteStepsFromRedOntoBlack) {
               " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n");
 }
 
+// Shows what the model holds for a square at the moment its picture changes.
+class ModelWatchingView : public RecordingView {
+  public:
+    explicit ModelWatchingView(const BoardModel& model) : model_(model) {}
+    void showPicture(int square, const std::string& fileName) override {
+        RecordingView::showPicture(square, fileName);
+        calls.back() += " while holding " + std::to_string(model_.occupant(square));
+    }
+
+  private:
+    const BoardModel& model_;
+};
+
+TEST_F(DropRules, AStepChangesThePicturesBeforeTheModelAndACaptureAfterIt) {
+    ModelWatchingView watching(model);
+    game.dropPiece(watching, 9, 17);
+    EXPECT_THAT(watching.calls, ElementsAre("show 9 board3.bmp while holding 1",
+                                            "show 17 YellowR.bmp while holding 0"));
+    watching.calls.clear();
+    game.dropPiece(watching, 0, 54);
+    EXPECT_THAT(watching.calls, ElementsAre("show 0 board3.bmp while holding 0",
+                                            "show 54 YellowB.bmp while holding 1"));
+}
+
 TEST_F(DropRules, AFarCaptureReplacesTheOpposingPiece) {
     game.dropPiece(view, 0, 54);
 
@@ -65,6 +89,10 @@ struct Rejection {
     int from;
     int to;
 };
+
+void PrintTo(const Rejection& r, std::ostream* os) {
+    *os << r.from << " onto " << r.to;
+}
 
 class RejectedDrop : public DropRules, public ::testing::WithParamInterface<Rejection> {};
 

@@ -19,6 +19,10 @@ struct FirstPlayerCase {
     std::size_t draws;
 };
 
+void PrintTo(const FirstPlayerCase& c, std::ostream* os) {
+    *os << c.time;
+}
+
 class FirstPlayer : public ::testing::TestWithParam<FirstPlayerCase> {};
 
 TEST_P(FirstPlayer, SecondsSayHowManyNumbersAreDrawnAndTheLastOneDecides) {

@@ -18,6 +18,10 @@ struct HostileCase {
     std::string bytes;
 };
 
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::string withLine(int line, const std::string& text) {
     std::string lines[8] = {" 9 ",  "YellowB.bmp", " 5 ",  " 1 ",
                             " 17 ", "board2.bmp",  " 10 ", " 0 "};

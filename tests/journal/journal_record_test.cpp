@@ -70,6 +70,10 @@ struct LineCase {
     JournalValue value;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << '"' << c.line << '"';
+}
+
 class ReadingRule : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReadingRule, TrimsSpacesAndTellsNumbersFromNames) {
