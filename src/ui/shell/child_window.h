@@ -1,0 +1,15 @@
+#pragma once
+
+class QAction;
+class QWidget;
+
+namespace kelvor {
+
+// Closes the window that holds `page` inside the frame, or the page itself
+// when it stands alone.
+void closeChildWindow(QWidget* page);
+
+// Gives `page` the one-item menu "Exit" that closes it.
+QAction* addExitMenu(QWidget* page);
+
+} // namespace kelvor

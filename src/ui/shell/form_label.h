@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+namespace kelvor {
+
+// A font by family, size in points and style, as the window layouts name them.
+QFont layoutFont(const QString& family, qreal points, bool bold, bool italic = false);
+
+// A plain-text label placed at `where` (pixels) that wraps its words within
+// its width, as the labels of the layouts do.
+QLabel* addLabel(QWidget* parent, const char* name, const QRect& where, const QFont& font,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+} // namespace kelvor

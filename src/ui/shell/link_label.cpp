@@ -1,0 +1,46 @@
+#include "link_label.h"
+
+#include "open_link.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace kelvor {
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCursor(Qt::PointingHandCursor);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(colours);
+
+    connect(this, &LinkLabel::clicked, this, [this] { OpenLink(text()); });
+}
+
+void LinkLabel::setAddress(const QString& address) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setText(address);
+    adjustSize();
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) {
+        emit clicked();
+    }
+}
+
+} // namespace kelvor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+namespace kelvor {
+
+// A label that shows an address as a link: pure blue, underlined, a pointing
+// hand over it, as wide as its text. A click opens its current text.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+    // Shows `address` and resizes the label to fit it.
+    void setAddress(const QString& address);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+} // namespace kelvor

@@ -1,0 +1,14 @@
+#include "version_text.h"
+
+#include "version.h"
+
+namespace kelvor {
+
+QString VersionText() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(VersionMajor)
+        .arg(VersionMinor)
+        .arg(VersionRevision);
+}
+
+} // namespace kelvor
