@@ -36,6 +36,10 @@ void SquareView::setPicture(const QPixmap& picture, const QString& subject) {
     update();
 }
 
+QMimeData* SquareView::dragData() const {
+    return dragFormat_.mimeData(index_);
+}
+
 QSize SquareView::sizeHint() const {
     return {33, 33};
 }
@@ -66,7 +70,7 @@ void SquareView::mousePressEvent(QMouseEvent* event) {
     }
     // A press always starts a drag; the view itself stays where it is.
     auto* drag = new QDrag(this);
-    drag->setMimeData(dragFormat_.mimeData(index_));
+    drag->setMimeData(dragData());
     drag->setPixmap(dragOutline());
     drag->setHotSpot(event->position().toPoint());
     drag->exec(Qt::MoveAction);

@@ -23,6 +23,9 @@ class SquareView : public QWidget {
     int index() const { return index_; }
     const QPixmap& picture() const { return picture_; }
 
+    // The data a drag of this view carries; the caller owns it.
+    QMimeData* dragData() const;
+
     // `subject` says in words what the picture shows, for assistive tools.
     void setPicture(const QPixmap& picture, const QString& subject);
 
