@@ -1,0 +1,205 @@
+// The journal under sudden death: a helper process rewrites "LastMove.dat"
+// in a loop through the real journal writer and is killed with SIGKILL at
+// random moments. Every time, the file must hold one whole record, the one
+// last completed or the one being written, and Cancel must work on it.
+
+#include "board_text.h"
+#include "game/board_model.h"
+#include "game/board_view.h"
+#include "journal/cancel_last_move.h"
+#include "journal/journal_record.h"
+#include "journal/last_move_journal.h"
+#include "temp_program_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kelvor;
+using namespace kelvor::test;
+
+namespace {
+
+constexpr int Kills = 200;
+constexpr std::uint64_t Seed = 77;
+
+// One thing the writer can be asked to record.
+struct Entry {
+    BoardModel model;
+    bool gameStart;
+};
+
+BoardModel startPosition() {
+    BoardModel m;
+    setBoard(m, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........", "YYYYYYYY",
+                 "YYYYYYYY"});
+    return m;
+}
+
+// Records of different lengths and kinds, so that a torn write cannot pass
+// for a whole one.
+std::vector<Entry> entries() {
+    std::vector<Entry> list;
+    BoardModel m = startPosition();
+    m.MoveFrom = 9;
+    m.MoveTo = 17;
+    list.push_back({m, false}); // a step
+    m.MoveFrom = 0;
+    m.MoveTo = 54;
+    list.push_back({m, false}); // a capture far away
+    list.push_back({m, true});  // a new game after it
+    BoardModel palette = startPosition();
+    palette.SquareOccupant[64] = YellowPiece;
+    palette.SquareColor[64] = ColorRed;
+    palette.SquareOccupant[49] = YellowPiece;
+    palette.MoveFrom = 64;
+    palette.MoveTo = 49;
+    list.push_back({palette, false});     // a palette capture: slot 64 has no image
+    list.push_back({BoardModel{}, true}); // the first new game of a run: nothing set
+    BoardModel white = startPosition();
+    white.MoveFrom = 55;
+    white.MoveTo = 47;
+    list.push_back({white, false});
+    return list;
+}
+
+std::string bytesOf(const Entry& e) {
+    return e.gameStart ? encodeGameStartRecord(e.model) : encodeMoveRecord(e.model);
+}
+
+// Shared with the writer: which record it began last and which it finished.
+struct Progress {
+    std::atomic<std::uint64_t> started;
+    std::atomic<std::uint64_t> done;
+};
+
+class CountingView : public BoardView {
+  public:
+    void showPicture(int, const std::string&) override { ++pictures; }
+    void setSquareVisible(int, bool) override {}
+    void setWinnerLine(const std::string&) override {}
+    void beep() override {}
+    void showMessage(const std::string&) override {}
+    int pictures = 0;
+};
+
+[[noreturn]] void writeForever(const std::filesystem::path& dir, const std::vector<Entry>& list,
+                               Progress* progress) {
+    LastMoveJournal journal{AppFilePath(dir)};
+    for (std::uint64_t n = progress->done.load() + 1;; ++n) {
+        progress->started.store(n);
+        const Entry& e = list[n % list.size()];
+        if (e.gameStart) {
+            journal.saveGameStart(e.model);
+        } else {
+            journal.saveLastMove(e.model);
+        }
+        progress->done.store(n);
+    }
+}
+
+TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
+    TempProgramDir dir;
+    const std::vector<Entry> list = entries();
+    std::vector<std::string> records;
+    for (const auto& e : list) {
+        records.push_back(bytesOf(e));
+    }
+
+    void* shared =
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* progress = new (shared) Progress{};
+
+    // Record 0 is on disk before the first writer starts.
+    LastMoveJournal(AppFilePath(dir.path())).saveLastMove(list[0].model);
+
+    std::mt19937_64 rng(Seed);
+    int midWrite = 0, betweenWrites = 0;
+    std::uint64_t written = 0;
+    std::uint64_t resumedAt = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        std::cout.flush();
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            writeForever(dir.path(), list, progress);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 4000));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const std::uint64_t started = progress->started.load();
+        const std::uint64_t done = progress->done.load();
+        written += done - resumedAt;
+        const std::string bytes = dir.read("LastMove.dat");
+        const std::string& old = records[done % records.size()];
+        const bool interrupted = started != done;
+        const std::string& next = records[started % records.size()];
+        ASSERT_TRUE(bytes == old || (interrupted && bytes == next))
+            << "kill " << kill << " (record " << done << " done, " << started << " begun) left "
+            << bytes.size() << " bytes:\n"
+            << bytes;
+        (interrupted ? midWrite : betweenWrites) += 1;
+
+        // Cancel on what the kill left: a move comes back, a new game cancels nothing.
+        const std::uint64_t onDisk = bytes == old ? done : started;
+        const Entry& entry = list[onDisk % list.size()];
+        BoardModel model = startPosition();
+        model.SquareOccupant[20] = WhitePiece; // something a cancel must not touch
+        const BoardModel before = model;
+        CountingView view;
+        cancelLastMove(model, LastMoveJournal(AppFilePath(dir.path())), view);
+        if (entry.gameStart) {
+            EXPECT_EQ(view.pictures, 0) << "kill " << kill;
+            EXPECT_EQ(model.SquareOccupant, before.SquareOccupant) << "kill " << kill;
+        } else {
+            for (const int square : {*entry.model.MoveFrom, *entry.model.MoveTo}) {
+                EXPECT_EQ(model.SquareOccupant[square], entry.model.SquareOccupant[square])
+                    << "kill " << kill << ", square " << square;
+                EXPECT_EQ(model.SquareImage[square], entry.model.SquareImage[square])
+                    << "kill " << kill << ", square " << square;
+                EXPECT_EQ(model.SquareColor[square], entry.model.SquareColor[square])
+                    << "kill " << kill << ", square " << square;
+            }
+            EXPECT_EQ(model.MoveFrom, entry.model.MoveFrom);
+            EXPECT_EQ(model.MoveTo, entry.model.MoveTo);
+            EXPECT_EQ(model.SquareOccupant[20], WhitePiece);
+        }
+        // The next writer carries on from the record that is on disk.
+        progress->started.store(onDisk);
+        progress->done.store(onDisk);
+        resumedAt = onDisk;
+    }
+    munmap(shared, sizeof(Progress));
+
+    int leftovers = 0;
+    for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+        if (file.path().filename() != "LastMove.dat") {
+            ++leftovers;
+            std::cout << "stray: " << file.path().filename() << "\n";
+        }
+    }
+    std::cout << Kills << " kills after " << written << " completed records: " << midWrite
+              << " inside a write, " << betweenWrites << " between writes; " << leftovers
+              << " stray files beside the journal\n";
+    // Kills that all land between writes would prove nothing about a torn write.
+    EXPECT_GT(midWrite, 0);
+}
+
+} // namespace

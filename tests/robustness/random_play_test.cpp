@@ -1,0 +1,571 @@
+// 100,000 random drops, cancels and new games on the game core, with the
+// rules' invariants checked after every one of them.
+//
+// The sequence is fixed by a seed, printed at the start; a failure names the
+// step, so it replays exactly. KELVOR_RANDOM_PLAY_SEED=<n> plays another one.
+
+#include "fakes.h"
+#include "game/board_model.h"
+#include "game/board_view.h"
+#include "game/game.h"
+#include "game/palette.h"
+#include "game/square_images.h"
+#include "journal/journal_record.h"
+#include "journal/last_move_journal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace kelvor;
+
+namespace {
+
+constexpr int Steps = 100'000;
+constexpr std::uint64_t DefaultSeed = 20240611;
+
+// What the screen shows, as far as the game tells it.
+class ShadowView : public BoardView {
+  public:
+    void showPicture(int square, const std::string& fileName) override {
+        if (!hasView(square)) {
+            fault = "picture shown on view " + std::to_string(square);
+            return;
+        }
+        picture[square] = fileName;
+    }
+    void setSquareVisible(int square, bool visible) override {
+        if (!hasView(square)) {
+            fault = "visibility set on view " + std::to_string(square);
+            return;
+        }
+        this->visible[square] = visible;
+    }
+    void setWinnerLine(const std::string& text) override { winner = text; }
+    void beep() override { ++beeps; }
+    void showMessage(const std::string& text) override { lastMessage = text; }
+
+    std::array<std::string, ViewCount> picture{};
+    std::array<bool, ViewCount> visible{};
+    std::string winner;
+    std::string lastMessage;
+    int beeps = 0;
+    std::string fault;
+};
+
+// The journal's durability is the kill test's business; here only its
+// content matters, so it lives in memory when the system offers a tmpfs.
+QString scratchTemplate() {
+    const QString shm = QStringLiteral("/dev/shm");
+    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()) {
+        return shm + QStringLiteral("/kelvor-random-play-XXXXXX");
+    }
+    return QDir::tempPath() + QStringLiteral("/kelvor-random-play-XXXXXX");
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+int count(const BoardModel& m, int occupant) {
+    int n = 0;
+    for (int i = 0; i < BoardSquares; ++i) {
+        n += m.occupant(i) == occupant ? 1 : 0;
+    }
+    return n;
+}
+
+bool won(const BoardModel& m) {
+    for (int c = 0; c < BoardSide; ++c) {
+        if (m.occupant(56 + c) == YellowPiece || m.occupant(c) == WhitePiece) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int otherColor(int color) {
+    return color == ColorRed ? ColorBlack : ColorRed;
+}
+
+bool sameSquare(const BoardModel& a, const BoardModel& b, int i) {
+    return a.SquareId[i] == b.SquareId[i] && a.SquareColor[i] == b.SquareColor[i] &&
+           a.SquareOccupant[i] == b.SquareOccupant[i] && a.SquareImage[i] == b.SquareImage[i];
+}
+
+std::string describe(const BoardModel& m, int i) {
+    std::ostringstream out;
+    out << "entry " << i << " (id " << (m.SquareId[i] ? std::to_string(*m.SquareId[i]) : "-")
+        << ", colour " << (m.SquareColor[i] ? std::to_string(*m.SquareColor[i]) : "-")
+        << ", occupant " << (m.SquareOccupant[i] ? std::to_string(*m.SquareOccupant[i]) : "-")
+        << ", image " << m.SquareImage[i].value_or("-") << ")";
+    return out.str();
+}
+
+// Every entry except those listed is as it was.
+std::string othersUnchanged(const BoardModel& before, const BoardModel& after,
+                            std::initializer_list<int> except) {
+    for (int i = 0; i < EntryCount; ++i) {
+        if (std::find(except.begin(), except.end(), i) != except.end()) {
+            continue;
+        }
+        if (!sameSquare(before, after, i)) {
+            return "untouched " + describe(before, i) + " became " + describe(after, i);
+        }
+    }
+    return {};
+}
+
+std::optional<int> number(const JournalValue& v) {
+    return wholeNumber(v);
+}
+std::optional<std::string> name(const JournalValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        return *s;
+    }
+    return std::nullopt;
+}
+bool isUnset(const JournalValue& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
+
+// Lines first+2..first+4 of a record against one square of the model.
+std::string fieldsMatch(const JournalValues& values, int first, const BoardModel& m, int index) {
+    const auto& image = m.SquareImage[index];
+    const bool imageOk = image ? name(values[first + 1]) == *image : isUnset(values[first + 1]);
+    const auto cellOk = [&](const JournalValue& v, const std::optional<int>& cell) {
+        return cell ? number(v) == *cell : isUnset(v);
+    };
+    if (!imageOk || !cellOk(values[first + 2], m.SquareColor[index]) ||
+        !cellOk(values[first + 3], m.SquareOccupant[index])) {
+        return "the journal's lines " + std::to_string(first + 2) + "-" +
+               std::to_string(first + 4) + " do not read back as " + describe(m, index);
+    }
+    return {};
+}
+
+// Lines first+1..first+4: the square's index, then its three cells.
+std::string recordHalfMatches(const JournalValues& values, int first, const BoardModel& m,
+                              int index) {
+    if (number(values[first]) != index) {
+        return "line " + std::to_string(first + 1) + " of the journal is not " +
+               std::to_string(index);
+    }
+    return fieldsMatch(values, first, m, index);
+}
+
+int startOccupant(int square) {
+    const int row = rowOf(square);
+    return row < 2 ? YellowPiece : row >= BoardSide - 2 ? WhitePiece : NoPiece;
+}
+
+class RandomPlay : public ::testing::Test {
+  protected:
+    RandomPlay() : dir(scratchTemplate()) {}
+
+    std::filesystem::path journalPath() const { return journal.filePath(); }
+    std::string journalBytes() const { return readFile(journalPath()); }
+
+    QTemporaryDir dir;
+    BoardModel model;
+    LastMoveJournal journal{AppFilePath(dir.path().toStdString())};
+    test::FixedTime time{"12:00:00"};
+    UniformRandom random;
+    Game game{model, journal, time, random};
+    ShadowView view;
+
+    bool newGameSeen = false;
+
+    // Holds after every operation once the board window has loaded.
+    std::string checkRanges() const {
+        for (int i = 0; i < BoardSquares; ++i) {
+            if (model.SquareColor[i] != checkerboardColor(i)) {
+                return "board colour broke the checkerboard: " + describe(model, i);
+            }
+            if (!model.SquareOccupant[i] || !isOccupant(*model.SquareOccupant[i])) {
+                return "board occupant out of range: " + describe(model, i);
+            }
+            if (model.SquareId[i] != i) {
+                return "board id changed: " + describe(model, i);
+            }
+            if (model.SquareImage[i] && !knownImageName(*model.SquareImage[i])) {
+                return "board image is none of the six: " + describe(model, i);
+            }
+            if (view.visible[i] && !knownImageName(view.picture[i])) {
+                return "visible square " + std::to_string(i) + " shows '" + view.picture[i] + "'";
+            }
+        }
+        for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot && newGameSeen; ++slot) {
+            const PaletteSlot& p = paletteSlot(slot);
+            const auto& image = model.SquareImage[slot];
+            // A capture from the slot empties it; the palette step refills it.
+            if (model.SquareColor[slot] != p.color || model.SquareId[slot] != slot ||
+                (model.SquareOccupant[slot] != p.occupant &&
+                 model.SquareOccupant[slot] != NoPiece) ||
+                (image && *image != imageFor(NoPiece, p.color))) {
+                return "palette slot out of its range: " + describe(model, slot);
+            }
+        }
+        const BoardModel blank;
+        if (!sameSquare(model, blank, SpareEntry)) {
+            return "the spare entry was written: " + describe(model, SpareEntry);
+        }
+        for (const auto& reg : {model.MoveFrom, model.MoveTo}) {
+            if (reg && !hasView(*reg)) {
+                return "a move register holds " + std::to_string(*reg);
+            }
+        }
+        return view.fault;
+    }
+
+    std::string checkDrop(const BoardModel& before, const std::string& bytesBefore, int beepsBefore,
+                          int s, int t, std::string& kind) {
+        const std::string bytesAfter = journalBytes();
+        if (won(before)) {
+            kind = "announce";
+            const std::string expected = [&] {
+                for (int c = 0; c < BoardSide; ++c) {
+                    if (before.occupant(56 + c) == YellowPiece) {
+                        return "The Winner is YELLOW.";
+                    }
+                }
+                return "The Winner is WHITE.";
+            }();
+            if (view.winner != expected || view.beeps != beepsBefore + 1) {
+                return "a won board did not announce '" + expected + "' with a beep";
+            }
+            if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo) {
+                return "the drop that announces the winner moved the registers";
+            }
+            if (bytesAfter != bytesBefore) {
+                return "the drop that announces the winner wrote the journal";
+            }
+            return othersUnchanged(before, model, {});
+        }
+        if (model.MoveFrom != s || model.MoveTo != t) {
+            return "MoveFrom/MoveTo do not name the drop";
+        }
+
+        // The palette step changes occupants before the rules look at their samples.
+        BoardModel staged = before;
+        if (isPaletteSlot(s)) {
+            if (before.color(t) != before.color(s)) {
+                kind = "palette refused";
+                if (bytesAfter != bytesBefore) {
+                    return "a refused palette drop wrote the journal";
+                }
+                return othersUnchanged(before, model, {});
+            }
+            staged.SquareOccupant[t] = paletteSlot(s).occupant;
+            staged.SquareOccupant[s] = paletteSlot(s).occupant;
+        }
+        const int a = before.occupant(s), ac = before.color(s);
+        const int b = before.occupant(t), bc = before.color(t);
+        const bool captures = a != NoPiece && b != NoPiece && b != a && bc == ac;
+        const bool steps = a != NoPiece && b == NoPiece && bc != ac;
+
+        if (!captures && !steps) {
+            kind = isPaletteSlot(s) ? "palette placement" : "rejected";
+            if (bytesAfter != bytesBefore) {
+                return "a drop that moves nothing wrote the journal";
+            }
+            return othersUnchanged(staged, model, {});
+        }
+        kind = std::string(isPaletteSlot(s) ? "palette " : "") + (captures ? "capture" : "step");
+
+        // The journal reads back as the move just made: both squares before it.
+        const auto values = journal.readValues();
+        const auto onDisk = decodeRecord(bytesAfter);
+        if (!values || !onDisk) {
+            return "no record after an executed move";
+        }
+        for (const auto* record : {&*values, &*onDisk}) {
+            for (auto error : {recordHalfMatches(*record, 0, staged, s),
+                               recordHalfMatches(*record, 4, staged, t)}) {
+                if (!error.empty()) {
+                    return error + (record == &*onDisk ? " (file)" : " (read back)");
+                }
+            }
+        }
+        if (auto error = othersUnchanged(staged, model, {s, t}); !error.empty()) {
+            return error;
+        }
+        const int landing = captures ? ac : otherColor(ac);
+        if (model.occupant(s) != NoPiece || model.SquareColor[s] != ac ||
+            model.SquareImage[s] != std::string(imageFor(NoPiece, ac))) {
+            return "the source is not left empty: " + describe(model, s);
+        }
+        if (model.occupant(t) != a || model.SquareColor[t] != landing ||
+            model.SquareImage[t] != std::string(imageFor(a, landing))) {
+            return "the target does not hold the moved piece: " + describe(model, t);
+        }
+        if (!equalsIgnoringCase(view.picture[s], imageFor(NoPiece, ac)) ||
+            !equalsIgnoringCase(view.picture[t], imageFor(a, landing))) {
+            return "the two views show '" + view.picture[s] + "' and '" + view.picture[t] + "'";
+        }
+        if (isBoardSquare(s) && isBoardSquare(t)) {
+            const int mover = a, other = a == YellowPiece ? WhitePiece : YellowPiece;
+            const int lost = captures ? 1 : 0;
+            if (count(model, mover) != count(before, mover) ||
+                count(model, other) != count(before, other) - lost) {
+                return "piece counts went from " + std::to_string(count(before, YellowPiece)) +
+                       "/" + std::to_string(count(before, WhitePiece)) + " to " +
+                       std::to_string(count(model, YellowPiece)) + "/" +
+                       std::to_string(count(model, WhitePiece)) + " (yellow/white)";
+            }
+        }
+        return {};
+    }
+
+    std::string checkCancel(const BoardModel& before, const std::string& bytesBefore,
+                            const ShadowView& viewBefore, std::string& kind) {
+        if (journalBytes() != bytesBefore) {
+            return "Cancel changed the journal";
+        }
+        const auto record = decodeRecord(bytesBefore);
+        if (!record || number((*record)[0]) == NoMoveMarker) {
+            kind = "cancel nothing";
+            if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo ||
+                view.picture != viewBefore.picture) {
+                return "a Cancel with nothing to cancel changed something";
+            }
+            return othersUnchanged(before, model, {});
+        }
+        kind = "cancel";
+        // Every record in this run is one the game wrote, so it names two entries.
+        const int from = number((*record)[0]).value_or(-1);
+        const int to = number((*record)[4]).value_or(-1);
+        if (!hasView(from) || !isBoardSquare(to)) {
+            return "the game wrote a record naming " + std::to_string(from) + " and " +
+                   std::to_string(to);
+        }
+        if (model.MoveFrom != from || model.MoveTo != to) {
+            return "Cancel did not set MoveFrom/MoveTo from the record";
+        }
+        for (auto error : {recordHalfMatches(*record, 0, model, from),
+                           recordHalfMatches(*record, 4, model, to)}) {
+            if (!error.empty()) {
+                return "after Cancel " + error;
+            }
+        }
+        for (const auto& [square, line] : {std::pair{from, 1}, std::pair{to, 5}}) {
+            const auto image = name((*record)[line]);
+            const std::string expected = image ? *image : viewBefore.picture[square];
+            if (view.picture[square] != expected) {
+                return "after Cancel view " + std::to_string(square) + " shows '" +
+                       view.picture[square] + "', not '" + expected + "'";
+            }
+        }
+        for (int i = 0; i < ViewCount; ++i) {
+            if (i != from && i != to && view.picture[i] != viewBefore.picture[i]) {
+                return "Cancel repainted square " + std::to_string(i);
+            }
+        }
+        return othersUnchanged(before, model, {from, to});
+    }
+
+    std::string checkStartGame(const BoardModel& before, const ShadowView& viewBefore) {
+        // Line 1 is the marker; the rest are the squares the registers named
+        // before the new game reset the board.
+        const auto record = decodeRecord(journalBytes());
+        if (!record || number((*record)[0]) != NoMoveMarker) {
+            return "Start Game did not write the game-start record";
+        }
+        const bool toMatches =
+            before.MoveTo ? number((*record)[4]) == *before.MoveTo : isUnset((*record)[4]);
+        if (auto e = fieldsMatch(*record, 0, before, before.moveFromIndex()); !e.empty()) {
+            return "game-start record: " + e;
+        }
+        if (auto e = fieldsMatch(*record, 4, before, before.moveToIndex());
+            !e.empty() || !toMatches) {
+            return "game-start record: line 5 or " + e;
+        }
+        if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo) {
+            return "Start Game moved the registers";
+        }
+        if (!view.winner.empty()) {
+            return "Start Game left the winner line";
+        }
+        for (int i = 0; i < BoardSquares; ++i) {
+            const std::string image(imageFor(startOccupant(i), checkerboardColor(i)));
+            if (model.occupant(i) != startOccupant(i) || model.SquareImage[i] != image ||
+                !view.visible[i] || view.picture[i] != image) {
+                return "not the start position: " + describe(model, i);
+            }
+        }
+        for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
+            if (model.SquareOccupant[slot] != paletteSlot(slot).occupant ||
+                model.SquareImage[slot] != before.SquareImage[slot] || view.visible[slot] ||
+                view.picture[slot] != viewBefore.picture[slot]) {
+                return "palette slot not reset as it should be: " + describe(model, slot);
+            }
+        }
+        return {};
+    }
+
+    std::string checkPreset(const BoardModel& before, const std::string& bytesBefore) {
+        if (journalBytes() != bytesBefore) {
+            return "the window's load wrote the journal";
+        }
+        if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo) {
+            return "the window's load moved the registers";
+        }
+        for (int i = 0; i < BoardSquares; ++i) {
+            if (model.occupant(i) != startOccupant(i) || view.visible[i] ||
+                model.SquareImage[i] != before.SquareImage[i]) {
+                return "not the hidden start position: " + describe(model, i);
+            }
+        }
+        for (int i = FirstPaletteSlot; i < EntryCount; ++i) {
+            if (!sameSquare(before, model, i)) {
+                return "the window's load touched " + describe(model, i);
+            }
+        }
+        return {};
+    }
+};
+
+std::uint64_t seedFromEnvironment() {
+    if (const char* text = std::getenv("KELVOR_RANDOM_PLAY_SEED")) {
+        return std::strtoull(text, nullptr, 10);
+    }
+    return DefaultSeed;
+}
+
+TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
+    ASSERT_TRUE(dir.isValid());
+    const std::uint64_t seed = seedFromEnvironment();
+    std::cout << "random play seed " << seed << " (KELVOR_RANDOM_PLAY_SEED=" << seed
+              << " replays it)\n";
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937_64 rng(seed);
+    const auto below = [&](int n) { return static_cast<int>(rng() % std::uint64_t(n)); };
+
+    game.presetOnLoad(view);
+    bool boardShown = false;
+    bool lastWasBoardMove = false;
+    BoardModel beforeLastMove;
+    std::map<std::string, int> tally;
+
+    for (int stepNo = 0; stepNo < Steps; ++stepNo) {
+        const BoardModel before = model;
+        const ShadowView viewBefore = view;
+        const std::string bytesBefore = journalBytes();
+        const bool isWon = won(model);
+        const int roll = below(1000);
+        std::string op, kind, error;
+
+        // Hidden squares cannot be dragged: until Start Game only the buttons work.
+        const bool newGame = !boardShown ? roll < 500 : roll < (isWon ? 150 : 5);
+        const bool cancel = !newGame && (!boardShown || roll < (isWon ? 550 : 105));
+        const bool reopen = !newGame && !cancel && roll >= 999;
+
+        if (newGame) {
+            time.set("12:00:" + std::string(below(6) == 0 ? "00" : std::to_string(10 + below(50))));
+            op = "Start Game";
+            game.startGame(view);
+            kind = "new game";
+            error = checkStartGame(before, viewBefore);
+            boardShown = newGameSeen = true;
+            lastWasBoardMove = false;
+        } else if (cancel) {
+            op = "Cancel";
+            game.cancelLastMove(view);
+            error = checkCancel(before, bytesBefore, viewBefore, kind);
+            if (error.empty() && kind == "cancel" && lastWasBoardMove) {
+                // Straight after a move between two board squares, Cancel is a full undo.
+                if (auto e = othersUnchanged(beforeLastMove, model, {}); !e.empty()) {
+                    error = "Cancel after a move is no undo: " + e;
+                }
+            }
+            lastWasBoardMove = false;
+        } else if (reopen) {
+            op = "window reopened";
+            game.presetOnLoad(view);
+            kind = "preset";
+            error = checkPreset(before, bytesBefore);
+            boardShown = false;
+            lastWasBoardMove = false;
+        } else {
+            // Mostly pieces, sometimes empty squares, sometimes the hidden palette.
+            int s;
+            const int pick = below(100);
+            if (pick < 8) {
+                s = FirstPaletteSlot + below(6);
+            } else {
+                std::vector<int> occupied;
+                for (int i = 0; i < BoardSquares; ++i) {
+                    if (model.occupant(i) != NoPiece) {
+                        occupied.push_back(i);
+                    }
+                }
+                s = pick < 13 || occupied.empty() ? below(BoardSquares)
+                                                  : occupied[below(int(occupied.size()))];
+            }
+            int t = below(BoardSquares);
+            if (below(100) < 70) {
+                // Prefer a target the rules accept, so that moves outnumber refusals.
+                std::vector<int> accepted;
+                const int a = model.occupant(s), ac = model.color(s);
+                for (int i = 0; i < BoardSquares; ++i) {
+                    const int b = model.occupant(i), bc = model.color(i);
+                    if (a != NoPiece &&
+                        ((b == NoPiece && bc != ac) || (b != NoPiece && b != a && bc == ac))) {
+                        accepted.push_back(i);
+                    }
+                }
+                if (!accepted.empty()) {
+                    t = accepted[below(int(accepted.size()))];
+                }
+            }
+            op = "drop " + std::to_string(s) + " on " + std::to_string(t);
+            game.dropPiece(view, s, t);
+            error = checkDrop(before, bytesBefore, viewBefore.beeps, s, t, kind);
+            lastWasBoardMove =
+                (kind == "step" || kind == "capture") && isBoardSquare(s) && isBoardSquare(t);
+            if (lastWasBoardMove) {
+                beforeLastMove = before;
+            }
+        }
+        if (error.empty()) {
+            error = checkRanges();
+        }
+        ++tally[kind];
+        ASSERT_EQ(error, "") << "seed " << seed << ", step " << stepNo << ": " << op;
+    }
+
+    std::cout << "operations:";
+    for (const auto& [kind, n] : tally) {
+        std::cout << " " << kind << " " << n << ";";
+    }
+    std::cout << "\n";
+    // The mix must have reached every kind of operation the invariants are about.
+    for (const char* kind :
+         {"step", "capture", "palette capture", "palette placement", "palette refused", "rejected",
+          "announce", "cancel", "cancel nothing", "new game", "preset"}) {
+        EXPECT_GT(tally[kind], 0) << kind;
+    }
+    EXPECT_GT(tally["step"] + tally["capture"], Steps / 3);
+}
+
+} // namespace
