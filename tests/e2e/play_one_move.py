@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Plays one move of Kelvor on a real X display, as a person would.
+
+The program runs unchanged from a directory of its own, on an X server started
+here. Mouse and keyboard input go through the X server (xdotool); what the
+program shows is read back from screenshots of the whole screen.
+
+Usage: play_one_move.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # ctest's SKIP_RETURN_CODE for this test
+
+PICTURES = ["board2.bmp", "board3.bmp", "YellowB.bmp", "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"]
+JOURNAL_AFTER_MOVE = (b" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n"
+                      b" 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n")
+SCREEN = (1024, 768)
+
+# The board window's layout in pixels, relative to its top-left corner.
+START_GAME_BUTTON = (376, 104)
+CANCEL_LAST_MOVE_BUTTON = (132, 260)
+SQUARE_SIDE = 32  # the picture; the view is one pixel larger
+
+
+def square_origin(square):
+    return 248 + 32 * (square % 8), 376 - 32 * (square // 8)
+
+
+BLACK = (0, 0, 0)
+RED = (255, 0, 0)
+YELLOW = (255, 255, 0)
+PALE_YELLOW = (255, 255, 128)
+WELCOME_CYAN = (192, 255, 255)
+
+
+class Failure(Exception):
+    pass
+
+
+class Screenshot:
+    def __init__(self, ppm):
+        # P6 header: magic, width, height, maximum value, each followed by whitespace.
+        fields = []
+        at = 0
+        while len(fields) < 4:
+            while ppm[at:at + 1].isspace():
+                at += 1
+            start = at
+            while not ppm[at:at + 1].isspace():
+                at += 1
+            fields.append(ppm[start:at])
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise Failure("unexpected screenshot format %r" % fields)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = ppm[at + 1:]
+        self.ppm = ppm
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def bounding_box(self, color):
+        """The smallest rectangle (left, top, right, bottom) holding every pixel of `color`."""
+        target = bytes(color)
+        xs, ys = [], []
+        for y in range(self.height):
+            row = self.pixels[3 * y * self.width:3 * (y + 1) * self.width]
+            x = row.find(target)
+            while x != -1:
+                if x % 3 == 0:
+                    xs.append(x // 3)
+                    ys.append(y)
+                x = row.find(target, x + 1)
+        if not xs:
+            return None
+        return min(xs), min(ys), max(xs), max(ys)
+
+
+class Session:
+    def __init__(self, work):
+        self.work = work
+        self.env = dict(os.environ)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.processes = []
+        self.shots = 0
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(server)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    def start_program(self, program):
+        log = open(os.path.join(self.work, "kelvor.log"), "wb")
+        self.processes.append(subprocess.Popen([program], cwd=self.work, env=self.env,
+                                               stdout=log, stderr=subprocess.STDOUT))
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def xdotool(self, *args):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def screenshot(self, keep_as=None):
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, check=True, timeout=30).stdout
+        shot = Screenshot(ppm)
+        self.shots += 1
+        with open(os.path.join(self.work, "screen-%02d-%s.ppm" % (self.shots, keep_as or "")),
+                  "wb") as f:
+            f.write(ppm)
+        return shot
+
+    def wait_for(self, what, test, timeout=15):
+        deadline = time.monotonic() + timeout
+        while True:
+            result = test()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for " + what)
+            time.sleep(0.2)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.1)
+        self.xdotool("click", 1)
+
+    def drag(self, start, end, step=4):
+        x, y = start
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.2)
+        self.xdotool("mousedown", 1)
+        while (x, y) != tuple(end):
+            x += max(-step, min(step, end[0] - x))
+            y += max(-step, min(step, end[1] - y))
+            time.sleep(0.04)
+            self.xdotool("mousemove", x, y)
+        time.sleep(0.3)
+        self.xdotool("mouseup", 1)
+
+
+def menu_items(shot, left, top, right, bottom):
+    """Horizontal extents of the words in a strip of the menu bar, left to right."""
+    words = []
+    gap = None
+    for x in range(left, right):
+        dark = any(sum(shot.at(x, y)) < 300 for y in range(top, bottom))
+        if dark:
+            if words and gap is not None and gap <= 5:
+                words[-1][1] = x
+            else:
+                words.append([x, x])
+            gap = 0
+        elif gap is not None:
+            gap += 1
+    return [tuple(word) for word in words]
+
+
+def expect_color(shot, where, x, y, color):
+    actual = shot.at(x, y)
+    if actual != color:
+        raise Failure("%s: pixel (%d, %d) is %s, expected %s" % (where, x, y, actual, color))
+
+
+def square_colors(shot, origin, square):
+    """The colour at the centre of a square view and near its corner."""
+    x, y = square_origin(square)
+    x += origin[0]
+    y += origin[1]
+    return shot.at(x + SQUARE_SIDE // 2, y + SQUARE_SIDE // 2), shot.at(x + 2, y + 2)
+
+
+def play(session, program):
+    session.start_display()
+    session.start_program(program)
+
+    frame = session.wait_for("the main frame", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor - "))
+    frame = frame.split()[0]
+    # A person would maximise the frame; there is no window manager to do it.
+    session.xdotool("windowmove", frame, 0, 0)
+    session.xdotool("windowsize", frame, *SCREEN)
+
+    # The welcome screen fills the frame's work area below the menu bar.
+    def welcome_shown():
+        box = session.screenshot("welcome").bounding_box(WELCOME_CYAN)
+        return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
+
+    area = session.wait_for("the welcome screen", welcome_shown)
+    shot = session.screenshot("menu")
+    origin = area[0], area[1]
+    items = menu_items(shot, 0, 2, SCREEN[0] // 2, origin[1] - 2)
+    if len(items) != 4:
+        raise Failure("expected the four menu items Help, Start, About, Exit; found %s" % items)
+    start = items[1]
+    session.click((start[0] + start[1]) // 2, origin[1] // 2)
+
+    # The board window covers the welcome screen.
+    session.wait_for("the Playing Board window",
+                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
+                     != WELCOME_CYAN)
+    shot = session.screenshot("before-start")
+    for square in (0, 9, 17):
+        centre, _ = square_colors(shot, origin, square)
+        if centre in (YELLOW, PALE_YELLOW):
+            raise Failure("square %d is shown before Start Game" % square)
+
+    session.click(origin[0] + START_GAME_BUTTON[0], origin[1] + START_GAME_BUTTON[1])
+    session.wait_for("the first player's message", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    time.sleep(0.3)
+    session.xdotool("key", "Return")
+    session.wait_for("the message to close", lambda: not session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+
+    def start_position_shown():
+        shot = session.screenshot("started")
+        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
+                square_colors(shot, origin, 17) == (RED, RED) and
+                square_colors(shot, origin, 0) == (YELLOW, BLACK))
+
+    session.wait_for("the start position", start_position_shown)
+
+    x9, y9 = square_origin(9)
+    x17, y17 = square_origin(17)
+    session.drag((origin[0] + x9 + 16, origin[1] + y9 + 16),
+                 (origin[0] + x17 + 16, origin[1] + y17 + 16))
+
+    journal = os.path.join(session.work, "LastMove.dat")
+
+    def journal_bytes():
+        with open(journal, "rb") as f:
+            return f.read()
+
+    session.wait_for("the move's journal record",
+                     lambda: os.path.exists(journal) and journal_bytes() == JOURNAL_AFTER_MOVE,
+                     timeout=10)
+
+    def moved():
+        shot = session.screenshot("moved")
+        return (square_colors(shot, origin, 9) == (BLACK, BLACK) and
+                square_colors(shot, origin, 17) == (PALE_YELLOW, RED))
+
+    try:
+        session.wait_for("the pictures of the move", moved, timeout=5)
+    except Failure:
+        shot = session.screenshot("moved")
+        raise Failure("after the move square 9 shows %s and square 17 %s" %
+                      (square_colors(shot, origin, 9), square_colors(shot, origin, 17)))
+
+    session.click(origin[0] + CANCEL_LAST_MOVE_BUTTON[0],
+                  origin[1] + CANCEL_LAST_MOVE_BUTTON[1])
+
+    def cancelled():
+        shot = session.screenshot("cancelled")
+        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
+                square_colors(shot, origin, 17) == (RED, RED))
+
+    try:
+        session.wait_for("the squares to be restored", cancelled, timeout=5)
+    except Failure:
+        shot = session.screenshot("cancelled")
+        raise Failure("after Cancel Last Move square 9 shows %s and square 17 %s" %
+                      (square_colors(shot, origin, 9), square_colors(shot, origin, 17)))
+    if journal_bytes() != JOURNAL_AFTER_MOVE:
+        raise Failure("Cancel Last Move changed the journal: %r" % journal_bytes())
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, pictures = sys.argv[1], sys.argv[2]
+    for tool in ("Xvfb", "xdotool", "import"):
+        if shutil.which(tool) is None:
+            print("skipped: %s is not installed" % tool)
+            return SKIP
+
+    work = tempfile.mkdtemp(prefix="kelvor-e2e-")
+    installed = os.path.join(work, "kelvor")
+    shutil.copy2(program, installed)
+    for name in PICTURES:
+        shutil.copy2(os.path.join(pictures, name), work)
+
+    session = Session(work)
+    try:
+        play(session, installed)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        print("screenshots and the program's output are kept in " + work, file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+    shutil.rmtree(work, ignore_errors=True)
+    print("one move played, journalled and cancelled")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

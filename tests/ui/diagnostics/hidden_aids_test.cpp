@@ -1,0 +1,134 @@
+#include "board_window_fixture.h"
+#include "game/codes.h"
+#include "ui/twips.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace kelvor;
+using namespace kelvor::test;
+
+class HiddenAidsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<ProgramUnderTest> program;
+    std::unique_ptr<Form1> form;
+
+    QPlainTextEdit* text1() const { return form->findChild<QPlainTextEdit*>("Text1"); }
+    QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(name); }
+
+    void expectAidsHidden() {
+        QVERIFY(button("Command6")->isHidden());
+        QVERIFY(button("Command7")->isHidden());
+        QVERIFY(text1()->isHidden());
+    }
+
+    // Text1 shows its lines with plain line ends.
+    QStringList text1Lines() const { return text1()->toPlainText().split(QLatin1Char('\n')); }
+
+  private slots:
+    void init() {
+        program = std::make_unique<ProgramUnderTest>();
+        form = std::make_unique<Form1>(*program->module);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        program.reset();
+    }
+
+    void aidsHaveTheirPlaceAndStayHidden() {
+        QCOMPARE(button("Command6")->text(), QStringLiteral("matrix"));
+        QCOMPARE(button("Command6")->geometry(), twipsRect(240, 120, 1335, 375));
+        QCOMPARE(button("Command7")->text(), QStringLiteral("View LastMove"));
+        QCOMPARE(button("Command7")->geometry(), twipsRect(360, 600, 1695, 495));
+        QVERIFY(text1() != nullptr);
+        QCOMPARE(text1()->geometry(), twipsRect(240, 2520, 3015, 4215));
+        QCOMPARE(text1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(text1()->toPlainText(), QString());
+        expectAidsHidden();
+
+        pressStartGame(*form);
+        QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
+        form->findChild<QAbstractButton*>("Command5")->click();
+        expectAidsHidden();
+    }
+
+    void matrixDumpsTheModelIntoText1() {
+        pressStartGame(*form);
+        button("Command6")->click();
+
+        const QStringList lines = text1Lines();
+        QCOMPARE(lines.size(), 1 + 2 * EntryCount);
+        QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(lines[0]).hasMatch(),
+                 qPrintable(lines[0]));
+        QCOMPARE(lines[1], QStringLiteral(" 0    1    5   YellowB.bmp"));
+        QCOMPARE(lines[2], QString());
+        QCOMPARE(lines[1 + 2 * 63], QStringLiteral(" 63    2    5   WhiteB.bmp"));
+        QCOMPARE(lines[1 + 2 * 70], QStringLiteral("         "));
+
+        // Pressed again, the dump replaces the old one.
+        QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
+        form->command6Click();
+        QCOMPARE(text1Lines().size(), 1 + 2 * EntryCount);
+        QCOMPARE(text1Lines()[1 + 2 * 17], QStringLiteral(" 17    1    10   YellowR.bmp"));
+    }
+
+    void viewLastMoveLoadsTheRecordIntoTheModelButNotTheSquares() {
+        pressStartGame(*form);
+        QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
+        const QImage nineBefore = shownImage(squareView(*form, 9));
+        const QImage seventeenBefore = shownImage(squareView(*form, 17));
+
+        button("Command7")->click();
+
+        QCOMPARE(text1Lines(), QStringList({" 9", "YellowB.bmp", " 5", " 1", "--------", " 17",
+                                            "board2.bmp", " 10", " 0"}));
+        const BoardModel& model = program->module->model;
+        QCOMPARE(model.occupant(9), YellowPiece);
+        QCOMPARE(model.occupant(17), NoPiece);
+        // Model and squares disagree now: the aid restores no picture.
+        QCOMPARE(shownImage(squareView(*form, 9)), nineBefore);
+        QCOMPARE(shownImage(squareView(*form, 17)), seventeenBefore);
+        QCOMPARE(nineBefore, program->pictureFile("board3.bmp"));
+    }
+
+    void viewLastMoveWithoutJournalShowsNothing() {
+        text1()->setPlainText("old");
+        form->command7Click();
+        QCOMPARE(text1()->toPlainText(), QString());
+        QCOMPARE(program->module->model.MoveFrom, std::optional<int>());
+        QCOMPARE(program->module->model.MoveTo, std::optional<int>());
+    }
+
+    void squareInformationShowsIdColourAndOccupant() {
+        pressStartGame(*form);
+        QString title, text;
+        answerNextMessage([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+        });
+        form->picture1Click(9);
+        QCOMPARE(title, QStringLiteral("Kelvor"));
+        QCOMPARE(text, QStringLiteral(" 9    5    1"));
+    }
+
+    void pressingASquareStartsADragAndNeverTheInformation() {
+        pressStartGame(*form);
+        QWidget* nine = squareView(*form, 9);
+        bool messageShown = false;
+        answerNextMessage([&](QMessageBox*) { messageShown = true; });
+        QTest::mouseClick(nine, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+        QTest::qWait(100);
+        QVERIFY(!messageShown);
+        QCOMPARE(program->module->model.occupant(9), YellowPiece);
+    }
+};
+
+QTEST_MAIN(HiddenAidsTest)
+#include "hidden_aids_test.moc"
