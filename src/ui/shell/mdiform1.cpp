@@ -56,6 +56,15 @@ MDIForm1::MDIForm1(Module1& module, QWidget* parent)
     openWelcome();
 }
 
+MDIForm1::~MDIForm1() {
+    // The children go after this part of the frame; their departure must not
+    // reach back into it.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        disconnect(window, nullptr, this, nullptr);
+    }
+}
+
 template <typename Page> QMdiSubWindow* MDIForm1::openWindow(const Page*) const {
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
     for (QMdiSubWindow* window : windows) {

@@ -17,6 +17,7 @@ class MDIForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit MDIForm1(Module1& module, QWidget* parent = nullptr);
+    ~MDIForm1() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 

@@ -1,0 +1,105 @@
+#include "shell_fixture.h"
+
+#include "ui/shell/link_label.h"
+#include "ui/shell/open_link.h"
+
+#include <QList>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+using namespace kelvor;
+
+class OpenLinkTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        opened_.clear();
+        setLinkOpener([this](const QUrl& url) { opened_.append(url); });
+    }
+
+    void cleanup() { setLinkOpener({}); }
+
+    void handsOnWebAndFileAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web") << "http://example.org/kelvor";
+        QTest::newRow("secure web") << "https://example.org/kelvor?page=1#rules";
+        QTest::newRow("file") << "file:///opt/kelvor/kelvor.html";
+        QTest::newRow("upper-case scheme") << "HTTPS://example.org/";
+    }
+
+    void handsOnWebAndFileAddresses() {
+        QFETCH(QString, address);
+
+        OpenLink(address);
+
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_.front(), QUrl(address));
+    }
+
+    void ignoresOtherAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << "";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("mail") << "mailto:someone@example.org";
+        QTest::newRow("file transfer") << "ftp://example.org/kelvor";
+        QTest::newRow("network share") << "smb://server/share/program";
+        QTest::newRow("bare file name") << "kelvor.html";
+        QTest::newRow("command") << "/bin/sh -c true";
+        QTest::newRow("drive path") << "C:\\Windows\\system32\\calc.exe";
+        QTest::newRow("malformed") << "http://exa mple.org/";
+    }
+
+    void ignoresOtherAddresses() {
+        QFETCH(QString, address);
+
+        OpenLink(address);
+
+        QVERIFY2(opened_.isEmpty(), qPrintable(opened_.value(0).toString()));
+    }
+
+    void clickOpensTheLabelsCurrentText() {
+        LinkLabel label;
+        label.setAddress(QStringLiteral("file:///first/kelvor.html"));
+        label.setText(QStringLiteral("https://example.org/second"));
+        label.show();
+
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+
+        QCOMPARE(opened_, QList<QUrl>{QUrl(QStringLiteral("https://example.org/second"))});
+    }
+
+    void pressWithoutReleaseOverTheLabelOpensNothing() {
+        LinkLabel label;
+        label.setAddress(QStringLiteral("https://example.org/"));
+        label.show();
+        QSignalSpy clicks(&label, &LinkLabel::clicked);
+
+        QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(2, 2));
+        QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(label.width() + 20, 2));
+
+        QCOMPARE(clicks.count(), 0);
+        QVERIFY(opened_.isEmpty());
+    }
+
+    void showsAddressAsLink() {
+        LinkLabel label;
+        label.resize(5, 5);
+
+        label.setAddress(QStringLiteral("file:///a/rather/long/folder/name/kelvor.html"));
+
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(label.font().underline());
+        QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label.size(), label.sizeHint());
+        QVERIFY(label.width() > 100);
+    }
+
+  private:
+    QList<QUrl> opened_;
+};
+
+QTEST_MAIN(OpenLinkTest)
+#include "open_link_test.moc"

@@ -1,0 +1,573 @@
+#include "shell_fixture.h"
+
+#include "game/app_file_path.h"
+#include "game/module1.h"
+#include "ui/board/form1.h"
+#include "ui/shell/freewelcome.h"
+#include "ui/shell/frmabout.h"
+#include "ui/shell/frmhelp.h"
+#include "ui/shell/frmhelp1.h"
+#include "ui/shell/get_key_value.h"
+#include "ui/shell/line_shape.h"
+#include "ui/shell/mdiform1.h"
+#include "ui/shell/open_link.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace kelvor;
+using kelvor::test::MessageWatcher;
+using kelvor::test::ProgramDirectory;
+using kelvor::test::UnavailableMessage;
+
+namespace {
+
+const QString Rules = QStringLiteral(
+    "1. The object of the game is to get one playing piece to the other side of the playing "
+    "board.\r\n\r\n"
+    "2. Pieces may move forward or side way to an un-occupied square.\r\n\r\n"
+    "3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal "
+    "move.To capture, move your piece into the space occupied by your opponent.\r\n\r\n"
+    "4. By using the Cancel Last Move button, the last move may be canceled.");
+
+const QStringList FrameMenu = {"mnuHelp", "mnuStart", "mnuabout", "mnuExit"};
+const QStringList BoardMenu = {"mnuDir", "mnuExit"};
+const QStringList PageMenu = {"mnuExit"};
+
+// The frame over a program directory of its own, shown and active.
+struct Shell {
+    Shell() : module(directory.stdPath()), frame(module) {
+        frame.resize(1024, 768);
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+    }
+
+    QMdiArea* area() const { return frame.mdiArea(); }
+
+    template <typename Page> QList<QMdiSubWindow*> windowsOf() const {
+        QList<QMdiSubWindow*> found;
+        for (QMdiSubWindow* window : area()->subWindowList()) {
+            if (!window->isHidden() && qobject_cast<Page*>(window->widget())) {
+                found.append(window);
+            }
+        }
+        return found;
+    }
+
+    template <typename Page> Page* page() const {
+        const QList<QMdiSubWindow*> windows = windowsOf<Page>();
+        return windows.size() == 1 ? qobject_cast<Page*>(windows.front()->widget()) : nullptr;
+    }
+
+    QWidget* activePage() const {
+        QMdiSubWindow* active = area()->activeSubWindow();
+        return active ? active->widget() : nullptr;
+    }
+
+    QStringList menu() const {
+        QStringList names;
+        for (const QAction* item : frame.menuBar()->actions()) {
+            names.append(item->objectName());
+        }
+        return names;
+    }
+
+    // The frame's own item, whatever the menu bar shows at the moment.
+    QAction* frameItem(const QString& name) const {
+        return frame.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    QAction* menuItem(const QString& name) const {
+        for (QAction* item : frame.menuBar()->actions()) {
+            if (item->objectName() == name) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    ProgramDirectory directory;
+    Module1 module;
+    MDIForm1 frame;
+};
+
+template <typename T = QLabel> T* control(const QWidget* page, const char* name) {
+    return page ? page->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+QString text(const QWidget* page, const char* name) {
+    const QLabel* label = control(page, name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        opened_.clear();
+        setLinkOpener([this](const QUrl& url) { opened_.append(url); });
+    }
+
+    void cleanup() { setLinkOpener({}); }
+
+    void startShowsTheWelcomeScreenAndTheFrameMenu() {
+        Shell shell;
+
+        QCOMPARE(shell.frame.windowTitle().left(6), QStringLiteral("Kelvor"));
+        QCOMPARE(shell.area()->subWindowList().size(), 1);
+        auto* welcome = shell.page<FreeWelcome>();
+        QVERIFY(welcome);
+        QVERIFY(welcome->parentWidget()->isMaximized());
+        QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
+        QCOMPARE(text(welcome, "Label3"), QStringLiteral("Kelvor"));
+        QCOMPARE(text(welcome, "Label5"), QStringLiteral("Version 4.0.0"));
+        QCOMPARE(welcome->palette().color(QPalette::Window), QColor(192, 255, 255));
+        QVERIFY(welcome->autoFillBackground());
+
+        QCOMPARE(shell.menu(), FrameMenu);
+        QStringList captions;
+        for (const QAction* item : shell.frame.menuBar()->actions()) {
+            captions.append(item->text());
+            QVERIFY(item->menu() == nullptr);
+        }
+        QCOMPARE(captions, (QStringList{"Help", "Start", "About", "Exit"}));
+    }
+
+    void welcomeScreenLayout_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QRect>("where");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("title") << QByteArray("Label3") << twipsRect(2520, 1560, 6495, 1215) << 48.0
+                               << true;
+        QTest::newRow("version") << QByteArray("Label5") << twipsRect(3720, 4320, 4455, 495) << 22.5
+                                 << true;
+        QTest::newRow("first credit")
+            << QByteArray("Label4") << twipsRect(3840, 5400, 5175, 495) << 14.25 << false;
+        QTest::newRow("second credit")
+            << QByteArray("Label1") << twipsRect(4320, 6720, 3735, 495) << 14.25 << false;
+    }
+
+    void welcomeScreenLayout() {
+        QFETCH(QByteArray, name);
+        QFETCH(QRect, where);
+        QFETCH(qreal, points);
+        QFETCH(bool, centred);
+        FreeWelcome welcome;
+
+        const QLabel* label = control(&welcome, name.constData());
+
+        QVERIFY(label);
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(label->geometry(), where);
+        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(label->font().pointSizeF(), points);
+        QVERIFY(label->font().bold());
+        QVERIFY(label->font().italic());
+        QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+        QCOMPARE(label->palette().color(label->backgroundRole()), QColor(192, 255, 255));
+    }
+
+    void directionsPageShowsTheRules() {
+        frmHelp1 page;
+
+        QCOMPARE(page.windowTitle(), QStringLiteral("Directions"));
+        QCOMPARE(text(&page, "Label10"), QStringLiteral("The Rules"));
+        QCOMPARE(text(&page, "Label3"), Rules);
+        QCOMPARE(control(&page, "Label3")->geometry(), twipsRect(1440, 1440, 8535, 3615));
+        QCOMPARE(control(&page, "Label10")->geometry(), twipsRect(3960, 480, 2895, 615));
+        QCOMPARE(control(&page, "Label10")->font().pointSizeF(), 13.5);
+        QCOMPARE(page.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(page.font().pointSizeF(), 12.0);
+        QCOMPARE(page.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void generalInformationPageShowsItsNotes() {
+        ProgramDirectory directory;
+        frmhelp page{AppFilePath(directory.stdPath())};
+
+        QCOMPARE(page.windowTitle(), QStringLiteral("Help 1 -- General Information"));
+        QCOMPARE(text(&page, "Label3"), QStringLiteral("2. Other software is available at:  "));
+        QCOMPARE(text(&page, "Label5"), QStringLiteral("4. Direct all questions to:"));
+        QCOMPARE(text(&page, "lblLink"), directory.notesAddress());
+        for (const char* name : {"Label1", "Label4", "Label6", "Label7", "Label8", "Label9"}) {
+            QVERIFY2(!text(&page, name).isEmpty(), name);
+        }
+        QCOMPARE(control(&page, "Label6")->geometry(), twipsRect(3720, 3480, 4215, 255));
+        QVERIFY(control(&page, "Label6")->font().italic());
+        QCOMPARE(control(&page, "lblLink")->pos(), twipsPoint(4920, 1200));
+        QCOMPARE(page.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void linksOpenTheNotesPage_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("help page") << "mnuHelp";
+        QTest::newRow("about box") << "mnuabout";
+    }
+
+    void linksOpenTheNotesPage() {
+        QFETCH(QString, item);
+        Shell shell;
+        shell.frameItem(item)->trigger();
+        auto* link = control(shell.activePage(), "lblLink");
+        QVERIFY(link);
+        QVERIFY(QFile::exists(QUrl(link->text()).toLocalFile()));
+
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
+
+        QCOMPARE(opened_, QList<QUrl>{QUrl(shell.directory.notesAddress())});
+    }
+
+    void menuBarFollowsTheActiveChild() {
+        Shell shell;
+        QMdiSubWindow* welcome = shell.windowsOf<FreeWelcome>().value(0);
+
+        shell.menuItem("mnuStart")->trigger();
+        auto* board = shell.page<Form1>();
+        QVERIFY(board);
+        QCOMPARE(shell.activePage(), board);
+        QCOMPARE(shell.menu(), BoardMenu);
+
+        shell.menuItem("mnuDir")->trigger();
+        auto* directions = shell.page<frmHelp1>();
+        QVERIFY(directions);
+        QCOMPARE(shell.activePage(), directions);
+        QCOMPARE(shell.menu(), PageMenu);
+        QCOMPARE(shell.frame.menuBar()->actions(), directions->actions());
+
+        shell.menuItem("mnuExit")->trigger();
+        QVERIFY(!shell.page<frmHelp1>());
+        QCOMPARE(shell.activePage(), board);
+        QTRY_COMPARE(shell.menu(), BoardMenu);
+
+        shell.area()->setActiveSubWindow(welcome);
+        QCOMPARE(shell.menu(), FrameMenu);
+
+        shell.menuItem("mnuHelp")->trigger();
+        auto* help = shell.page<frmhelp>();
+        QVERIFY(help);
+        QCOMPARE(shell.menu(), PageMenu);
+        QCOMPARE(shell.frame.menuBar()->actions(), help->actions());
+
+        shell.menuItem("mnuExit")->trigger();
+        QVERIFY(!shell.page<frmhelp>());
+        QCOMPARE(shell.activePage(), welcome->widget());
+        QTRY_COMPARE(shell.menu(), FrameMenu);
+
+        shell.menuItem("mnuabout")->trigger();
+        QVERIFY(qobject_cast<frmAbout*>(shell.activePage()));
+        QCOMPARE(shell.menu(), FrameMenu);
+
+        shell.area()->setActiveSubWindow(shell.windowsOf<Form1>().value(0));
+        QCOMPARE(shell.menu(), BoardMenu);
+
+        shell.menuItem("mnuExit")->trigger();
+        QVERIFY(!shell.page<Form1>());
+        QTRY_COMPARE(shell.menu(), FrameMenu);
+    }
+
+    void directionsCoverTheBoardAndExitReturnsToIt() {
+        Shell shell;
+        shell.frameItem("mnuStart")->trigger();
+        auto* board = shell.page<Form1>();
+        control<QPushButton>(board, "Command3")->click();
+
+        shell.menuItem("mnuDir")->trigger();
+        QMdiSubWindow* directions = shell.windowsOf<frmHelp1>().value(0);
+        QVERIFY(directions);
+        QVERIFY(directions->isMaximized());
+        QCOMPARE(shell.area()->subWindowList(QMdiArea::StackingOrder).last(), directions);
+
+        shell.menuItem("mnuExit")->trigger();
+
+        QCOMPARE(shell.activePage(), board);
+        QCOMPARE(text(board, "Label4"), QStringLiteral("1"));
+    }
+
+    void openingAnOpenWindowDoesNothing_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Help") << "mnuHelp";
+        QTest::newRow("Start") << "mnuStart";
+        QTest::newRow("About") << "mnuabout";
+    }
+
+    void openingAnOpenWindowDoesNothing() {
+        QFETCH(QString, item);
+        Shell shell;
+        shell.frameItem(item)->trigger();
+        QWidget* first = shell.activePage();
+        QVERIFY(first);
+        const QRect place = first->parentWidget()->geometry();
+        shell.frame.openDirections();
+        QWidget* covering = shell.activePage();
+        QVERIFY(covering != first);
+        const int windows = shell.area()->subWindowList().size();
+
+        shell.frameItem(item)->trigger();
+
+        QCOMPARE(shell.activePage(), covering);
+        QCOMPARE(shell.area()->subWindowList().size(), windows);
+        QVERIFY(shell.area()->subWindowList().contains(first->parentWidget()));
+        QCOMPARE(first->parentWidget()->geometry(), place);
+    }
+
+    void startAgainKeepsTheBoardAsItIs() {
+        Shell shell;
+        shell.frameItem("mnuStart")->trigger();
+        auto* board = shell.page<Form1>();
+        QVERIFY(board);
+        control<QPushButton>(board, "Command3")->click();
+        control<QPushButton>(board, "Command3")->click();
+        QCOMPARE(text(board, "Label4"), QStringLiteral("2"));
+        shell.area()->setActiveSubWindow(shell.windowsOf<FreeWelcome>().value(0));
+
+        shell.menuItem("mnuStart")->trigger();
+
+        QCOMPARE(shell.page<Form1>(), board);
+        QCOMPARE(text(board, "Label4"), QStringLiteral("2"));
+        QVERIFY(qobject_cast<FreeWelcome*>(shell.activePage()));
+    }
+
+    void childrenHaveNoControlBox() {
+        Shell shell;
+        shell.frameItem("mnuStart")->trigger();
+        shell.menuItem("mnuDir")->trigger();
+        shell.frameItem("mnuHelp")->trigger();
+        const QList<QMdiSubWindow*> maximised = shell.area()->subWindowList();
+        QCOMPARE(maximised.size(), 4);
+
+        for (QMdiSubWindow* window : maximised) {
+            const QString name = window->widget()->windowTitle();
+            QVERIFY2(hasNoControlBox(window), qPrintable(name));
+            QVERIFY2(window->isMaximized(), qPrintable(name));
+            shell.area()->setActiveSubWindow(window);
+            QCOMPARE(shell.activePage(), window->widget());
+            for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+                const QWidget* extra = shell.frame.menuBar()->cornerWidget(corner);
+                QVERIFY2(!extra || extra->isHidden(), qPrintable(name));
+            }
+        }
+
+        shell.frameItem("mnuabout")->trigger();
+        QMdiSubWindow* about = shell.windowsOf<frmAbout>().value(0);
+        QVERIFY(about);
+        QVERIFY(hasNoControlBox(about));
+        QVERIFY(!about->isMaximized());
+    }
+
+    void aboutBoxShowsItsControls() {
+        Shell shell;
+        shell.frameItem("mnuabout")->trigger();
+        QMdiSubWindow* window = shell.windowsOf<frmAbout>().value(0);
+        QVERIFY(window);
+        auto* about = window->widget();
+
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Kelvor"));
+        QCOMPARE(window->geometry(), twipsRect(45, 330, 5865, 4125));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->isMaximized());
+        QCOMPARE(text(about, "lblTitle"), QStringLiteral("Kelvor"));
+        QCOMPARE(text(about, "lblVersion"), QStringLiteral("Version 4.0.0"));
+        QVERIFY(text(about, "lblDescription").contains(QStringLiteral("\r\n")));
+        QVERIFY(!text(about, "lblDisclaimer").isEmpty());
+        QCOMPARE(text(about, "lblLink"), shell.directory.notesAddress());
+        QCOMPARE(control(about, "lblLink")->pos(), twipsPoint(1560, 2400));
+
+        const QLabel* icon = control(about, "picIcon");
+        QCOMPARE(icon->pos(), twipsPoint(120, 240));
+        QCOMPARE(icon->pixmap().size(), QSize(83, 71));
+        QCOMPARE(icon->size(), QSize(83, 71));
+        QCOMPARE(icon->palette().color(QPalette::Window), QColor(192, 192, 192));
+
+        const auto* white = control<LineShape>(about, "Line1(0)");
+        const auto* grey = control<LineShape>(about, "Line1(1)");
+        QVERIFY(white && grey);
+        QCOMPARE(white->colour(), QColor(Qt::white));
+        QCOMPARE(white->geometry(), QRect(fromTwips(240), fromTwips(2760), fromTwips(5417), 2));
+        QCOMPARE(grey->colour(), QColor(128, 128, 128));
+        QCOMPARE(grey->geometry(), QRect(fromTwips(225), fromTwips(2760), fromTwips(5432), 1));
+
+        const auto* ok = control<QPushButton>(about, "cmdOK");
+        const auto* sysInfo = control<QPushButton>(about, "cmdSysInfo");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->geometry(), twipsRect(4245, 2880, 1467, 345));
+        QCOMPARE(sysInfo->text(), QStringLiteral("&System Info..."));
+        QCOMPARE(sysInfo->geometry(), twipsRect(4260, 3315, 1452, 345));
+        // Everything fits inside the box.
+        QVERIFY(about->rect().contains(sysInfo->geometry()));
+    }
+
+    void aboutReplacesTheWelcomeScreenUntilDismissed_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("OK clicked") << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void aboutReplacesTheWelcomeScreenUntilDismissed() {
+        QFETCH(int, key);
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+
+        shell.frameItem("mnuabout")->trigger();
+        auto* about = shell.page<frmAbout>();
+        QVERIFY(about);
+        QVERIFY(shell.windowsOf<FreeWelcome>().isEmpty());
+        auto* ok = control<QPushButton>(about, "cmdOK");
+
+        if (key == 0) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), ok);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+
+        QVERIFY(shell.windowsOf<frmAbout>().isEmpty());
+        auto* welcome = shell.page<FreeWelcome>();
+        QVERIFY(welcome);
+        QTRY_COMPARE(shell.activePage(), welcome);
+        QVERIFY(welcome->parentWidget()->isMaximized());
+        QTRY_COMPARE(shell.area()->subWindowList().size(), 1);
+        QCOMPARE(shell.menu(), FrameMenu);
+    }
+
+    void escapeWithSystemInfoFocusedStillDismisses() {
+        ProgramDirectory directory;
+        int starts = 0;
+        frmAbout about(AppFilePath(directory.stdPath()), [&starts] { return ++starts > 0; });
+        QSignalSpy dismissed(&about, &frmAbout::dismissed);
+        auto* sysInfo = control<QPushButton>(&about, "cmdSysInfo");
+
+        QTest::keyClick(sysInfo, Qt::Key_Escape);
+        QCOMPARE(dismissed.count(), 1);
+        QCOMPARE(starts, 0);
+
+        // Enter presses the focused button, as in any dialog.
+        QTest::keyClick(sysInfo, Qt::Key_Return);
+        QCOMPARE(starts, 1);
+        QCOMPARE(dismissed.count(), 1);
+    }
+
+    void systemInformationFailuresShowOneMessage_data() {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("nothing to start") << 0;
+        QTest::newRow("unreadable registry value") << 1;
+        QTest::newRow("any other error") << 2;
+    }
+
+    void systemInformationFailuresShowOneMessage() {
+        QFETCH(int, failure);
+        Shell shell;
+        shell.frameItem("mnuabout")->trigger();
+        QMdiSubWindow* window = shell.windowsOf<frmAbout>().value(0);
+        QVERIFY(window);
+        frmAbout tested(AppFilePath(shell.directory.stdPath()), [failure]() -> bool {
+            if (failure == 1) {
+                throw RegistryValueError("no end");
+            }
+            if (failure == 2) {
+                throw std::runtime_error("broken");
+            }
+            return false;
+        });
+        // The box inside the frame runs the platform's search; this one fails on purpose.
+        window->setWidget(&tested);
+        MessageWatcher messages;
+
+        control<QPushButton>(&tested, "cmdSysInfo")->click();
+
+        QCOMPARE(messages.texts, QStringList{UnavailableMessage});
+        QCOMPARE(messages.titles, QStringList{QStringLiteral("Kelvor")});
+        QVERIFY(!window->isHidden());
+        QCOMPARE(shell.windowsOf<frmAbout>().size(), 1);
+        window->setWidget(nullptr);
+    }
+
+    void startedSystemInformationShowsNoMessage() {
+        ProgramDirectory directory;
+        int starts = 0;
+        frmAbout about(AppFilePath(directory.stdPath()), [&starts] { return ++starts > 0; });
+        MessageWatcher messages;
+
+        control<QPushButton>(&about, "cmdSysInfo")->click();
+        QTest::qWait(50);
+
+        QCOMPARE(starts, 1);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void pageExitClosesOnlyThatPage_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("help page") << "mnuHelp";
+        QTest::newRow("board") << "mnuStart";
+    }
+
+    void pageExitClosesOnlyThatPage() {
+        QFETCH(QString, item);
+        Shell shell;
+        shell.frameItem(item)->trigger();
+        QCOMPARE(shell.area()->subWindowList().size(), 2);
+
+        shell.menuItem("mnuExit")->trigger();
+
+        QTRY_COMPARE(shell.area()->subWindowList().size(), 1);
+        QVERIFY(shell.page<FreeWelcome>());
+        QTRY_COMPARE(shell.menu(), FrameMenu);
+    }
+
+    // These two run the application's own event loop, as the program does.
+    void exitEndsTheProgram() {
+        Shell shell;
+        shell.frameItem("mnuStart")->trigger();
+        shell.area()->setActiveSubWindow(shell.windowsOf<FreeWelcome>().value(0));
+        QTimer::singleShot(0, &shell.frame, [&shell] { shell.menuItem("mnuExit")->trigger(); });
+
+        QCOMPARE(runApplication(), 0);
+    }
+
+    void closingTheFrameEndsTheProgram() {
+        Shell shell;
+        QTimer::singleShot(0, &shell.frame, [&shell] { shell.frame.close(); });
+
+        QCOMPARE(runApplication(), 0);
+    }
+
+  private:
+    static bool hasNoControlBox(const QMdiSubWindow* window) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        return !(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
+               window->testAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    // Runs the application until something ends it; 7 when nothing did in time.
+    static int runApplication() {
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        giveUp.start(5000);
+        const int result = QApplication::exec();
+        giveUp.stop();
+        return result;
+    }
+
+    QList<QUrl> opened_;
+};
+
+QTEST_MAIN(ShellWindowsTest)
+#include "shell_windows_test.moc"
