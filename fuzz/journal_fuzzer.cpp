@@ -1,0 +1,196 @@
+// Arbitrary bytes as "LastMove.dat", read back by Cancel Last Move and by the
+// journal view. Whatever the file holds, nothing may crash, no cell outside
+// the model may be touched, and every cell keeps a value the program could
+// hold: an entry index, a colour 5 or 10, an occupant 0 to 2, one of the six
+// picture names, or unset.
+
+#include "game/board_model.h"
+#include "game/board_view.h"
+#include "game/game.h"
+#include "game/square_images.h"
+#include "game/time_source.h"
+#include "game/uniform_random.h"
+#include "journal/last_move_journal.h"
+#include "ui/diagnostics/journal_view.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kelvor;
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "journal fuzzer: %s\n", what.c_str());
+    std::abort();
+}
+
+// Cancel may only repaint squares that have a view, with one of the six pictures.
+class CheckingView final : public BoardView {
+  public:
+    void showPicture(int square, const std::string& fileName) override {
+        if (!hasView(square)) {
+            fail("picture shown on view " + std::to_string(square));
+        }
+        if (!knownImageName(fileName)) {
+            fail("view " + std::to_string(square) + " asked to show '" + fileName + "'");
+        }
+        ++pictures;
+    }
+    void setSquareVisible(int, bool) override { fail("Cancel changed a view's visibility"); }
+    void setWinnerLine(const std::string&) override { fail("Cancel touched the winner line"); }
+    void beep() override { fail("Cancel beeped"); }
+    void showMessage(const std::string&) override { fail("Cancel showed a message"); }
+    int pictures = 0;
+};
+
+class Noon final : public TimeSource {
+  public:
+    std::string timeOfDay() const override { return "12:00:00"; }
+};
+
+class NullView final : public BoardView {
+  public:
+    void showPicture(int, const std::string&) override {}
+    void setSquareVisible(int, bool) override {}
+    void setWinnerLine(const std::string&) override {}
+    void beep() override {}
+    void showMessage(const std::string&) override {}
+};
+
+void checkRanges(const BoardModel& m, const char* after) {
+    const auto where = [&](int i) { return std::string(after) + ", entry " + std::to_string(i); };
+    for (int i = 0; i < EntryCount; ++i) {
+        if (m.SquareId[i] && *m.SquareId[i] != i) {
+            fail(where(i) + ": id " + std::to_string(*m.SquareId[i]));
+        }
+        if (m.SquareColor[i] && !isColor(*m.SquareColor[i])) {
+            fail(where(i) + ": colour " + std::to_string(*m.SquareColor[i]));
+        }
+        if (m.SquareOccupant[i] && !isOccupant(*m.SquareOccupant[i])) {
+            fail(where(i) + ": occupant " + std::to_string(*m.SquareOccupant[i]));
+        }
+        if (m.SquareImage[i]) {
+            bool known = false;
+            for (const auto name : SquareImageNames) {
+                known = known || *m.SquareImage[i] == name;
+            }
+            if (!known) {
+                fail(where(i) + ": image '" + *m.SquareImage[i] + "'");
+            }
+        }
+    }
+    for (const auto& reg : {m.MoveFrom, m.MoveTo}) {
+        if (reg && !isEntry(*reg)) {
+            fail(std::string(after) + ": a move register holds " + std::to_string(*reg));
+        }
+    }
+}
+
+bool sameEntry(const BoardModel& a, const BoardModel& b, int i) {
+    return a.SquareId[i] == b.SquareId[i] && a.SquareColor[i] == b.SquareColor[i] &&
+           a.SquareOccupant[i] == b.SquareOccupant[i] && a.SquareImage[i] == b.SquareImage[i];
+}
+
+// Only the entries the registers name afterwards may differ.
+void checkOnlyNamedEntriesChanged(const BoardModel& before, const BoardModel& after,
+                                  const char* what) {
+    for (int i = 0; i < EntryCount; ++i) {
+        if (i != after.MoveFrom && i != after.MoveTo && !sameEntry(before, after, i)) {
+            fail(std::string(what) + " changed entry " + std::to_string(i) +
+                 ", which the registers do not name");
+        }
+    }
+}
+
+struct Harness {
+    QTemporaryDir dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                          ? QStringLiteral("/dev/shm/kelvor-fuzz-XXXXXX")
+                          : QString()};
+    LastMoveJournal journal{AppFilePath(dir.path().toStdString())};
+    std::vector<BoardModel> startingPoints;
+
+    Harness() {
+        if (!dir.isValid()) {
+            fail("no temporary folder");
+        }
+        // A fresh process, a game in progress, and one after a palette capture.
+        startingPoints.emplace_back();
+        BoardModel model;
+        Noon noon;
+        UniformRandom random;
+        NullView view;
+        Game game(model, journal, noon, random);
+        game.presetOnLoad(view);
+        game.startGame(view);
+        game.dropPiece(view, 9, 17);
+        game.dropPiece(view, 0, 54);
+        startingPoints.push_back(model);
+        game.dropPiece(view, 64, 49);
+        startingPoints.push_back(model);
+    }
+
+    void writeJournal(const std::uint8_t* data, std::size_t size) {
+        QFile file(QString::fromStdString(journal.filePath().string()));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)) {
+            fail("cannot write the journal");
+        }
+    }
+};
+
+Harness& harness() {
+    static Harness h;
+    return h;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Harness& h = harness();
+    h.writeJournal(data, size);
+
+    for (const BoardModel& start : h.startingPoints) {
+        // Cancel Last Move, as the board window's button runs it.
+        BoardModel model = start;
+        Noon noon;
+        UniformRandom random;
+        Game game(model, h.journal, noon, random);
+        CheckingView view;
+        game.cancelLastMove(view);
+        checkRanges(model, "Cancel");
+        checkOnlyNamedEntriesChanged(start, model, "Cancel");
+        if (view.pictures > 2) {
+            fail("Cancel repainted more than two squares");
+        }
+        // The record stays; a second Cancel repeats the same restore.
+        const BoardModel once = model;
+        game.cancelLastMove(view);
+        for (int i = 0; i < EntryCount; ++i) {
+            if (!sameEntry(once, model, i) || once.MoveFrom != model.MoveFrom ||
+                once.MoveTo != model.MoveTo) {
+                fail("a second Cancel did not repeat the first");
+            }
+        }
+
+        // The journal view, on the model as it stands and after the cancel.
+        for (BoardModel target : {start, once}) {
+            const BoardModel before = target;
+            const std::string text = journalViewText(target, h.journal.readValues());
+            checkRanges(target, "journal view");
+            checkOnlyNamedEntriesChanged(before, target, "the journal view");
+            if (!text.empty() && text.find("--------") == std::string::npos) {
+                fail("journal view text without its separator");
+            }
+        }
+    }
+    return 0;
+}
