@@ -31,7 +31,7 @@ bool isOpenable(const QUrl& url) {
 } // namespace
 
 void OpenLink(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text);
     if (isOpenable(url)) {
         currentOpener()(url);
     }

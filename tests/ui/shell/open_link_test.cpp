@@ -1,6 +1,8 @@
 #include "shell_fixture.h"
 
+#include "game/app_file_path.h"
 #include "ui/shell/link_label.h"
+#include "ui/shell/notes_page.h"
 #include "ui/shell/open_link.h"
 
 #include <QList>
@@ -57,6 +59,24 @@ class OpenLinkTest : public QObject {
         OpenLink(address);
 
         QVERIFY2(opened_.isEmpty(), qPrintable(opened_.value(0).toString()));
+    }
+
+    void notesPageAddressOpensThePageInAnyFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << "/opt/kelvor";
+        QTest::newRow("spaces") << "/home/a player/Kelvor Game";
+        QTest::newRow("signs") << "/home/p/#1 50% done?";
+        QTest::newRow("letters beyond ASCII")
+            << QStringLiteral("/home/j\u00fcrgen/\u30b2\u30fc\u30e0");
+    }
+
+    void notesPageAddressOpensThePageInAnyFolder() {
+        QFETCH(QString, folder);
+
+        OpenLink(notesPageAddress(AppFilePath(folder.toStdU16String())));
+
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_.front().toLocalFile(), folder + QStringLiteral("/kelvor.html"));
     }
 
     void clickOpensTheLabelsCurrentText() {
