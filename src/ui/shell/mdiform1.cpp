@@ -79,6 +79,8 @@ template <typename Page> QMdiSubWindow* MDIForm1::openWindow(const Page*) const 
 QMdiSubWindow* MDIForm1::addChild(QWidget* page, Qt::WindowFlags flags) {
     QMdiSubWindow* window = mdiArea_->addSubWindow(page, flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Nor a window menu behind the caption: nothing to restore, move or close.
+    window->setSystemMenu(nullptr);
     // The menu bar may be showing the menu of the window that just went.
     connect(window, &QObject::destroyed, this, &MDIForm1::updateMenus, Qt::QueuedConnection);
     return window;

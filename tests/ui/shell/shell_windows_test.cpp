@@ -368,6 +368,27 @@ class ShellWindowsTest : public QObject {
         QVERIFY(!about->isMaximized());
     }
 
+    void childrenCannotBeClosedFromTheKeyboard() {
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        shell.frameItem("mnuHelp")->trigger();
+        shell.frameItem("mnuabout")->trigger();
+        QCOMPARE(shell.area()->subWindowList().size(), 2);
+
+        for (QMdiSubWindow* window : shell.area()->subWindowList()) {
+            shell.area()->setActiveSubWindow(window);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                            Qt::Key_F4, Qt::ControlModifier);
+            QTest::keyClick(window, Qt::Key_F4, Qt::ControlModifier);
+        }
+
+        QTest::qWait(20);
+        QCOMPARE(shell.area()->subWindowList().size(), 2);
+        for (QMdiSubWindow* window : shell.area()->subWindowList()) {
+            QVERIFY(!window->isHidden());
+        }
+    }
+
     void aboutBoxShowsItsControls() {
         Shell shell;
         shell.frameItem("mnuabout")->trigger();
@@ -552,7 +573,7 @@ class ShellWindowsTest : public QObject {
         const Qt::WindowFlags flags = window->windowFlags();
         return !(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
-               window->testAttribute(Qt::WA_DeleteOnClose);
+               window->systemMenu() == nullptr && window->testAttribute(Qt::WA_DeleteOnClose);
     }
 
     // Runs the application until something ends it; 7 when nothing did in time.
