@@ -15,7 +15,6 @@ import sys
 import tempfile
 import time
 
-SKIP = 77  # ctest's SKIP_RETURN_CODE for this test
 
 PICTURES = ["board2.bmp", "board3.bmp", "YellowB.bmp", "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"]
 JOURNAL_AFTER_MOVE = (b" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n"
@@ -297,8 +296,9 @@ def main():
     program, pictures = sys.argv[1], sys.argv[2]
     for tool in ("Xvfb", "xdotool", "import"):
         if shutil.which(tool) is None:
-            print("skipped: %s is not installed" % tool)
-            return SKIP
+            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
+                  file=sys.stderr)
+            return 1
 
     work = tempfile.mkdtemp(prefix="kelvor-e2e-")
     installed = os.path.join(work, "kelvor")
