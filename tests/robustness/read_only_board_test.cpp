@@ -1,0 +1,199 @@
+// The Playing Board window in a program folder nobody may write to, as after
+// an installation into a system folder: the game is still played, and Cancel
+// Last Move takes back the move just made, neither an older record left on
+// disk nor nothing at all. Run as an ordinary user; root writes anywhere.
+
+#include "game/codes.h"
+#include "game/module1.h"
+#include "ui/board/form1.h"
+#include "ui/board/square_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvor;
+
+namespace {
+
+constexpr const char* Pictures[] = {"board2.bmp",  "board3.bmp", "YellowB.bmp",
+                                    "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"};
+
+// A White step from 49 to 41, left by an earlier run.
+constexpr char OlderRecord[] =
+    " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The helpers check with QVERIFY, which only leaves the helper: stop the test too.
+#define CHECKED(call)                                                                              \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed()) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
+class ReadOnlyProgramFolderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void playsAndCancelsTheMoveJustMade_data();
+    void playsAndCancelsTheMoveJustMade();
+
+  private:
+    QString path(const char* name) const { return folder_->filePath(QLatin1StringView(name)); }
+    SquareView* square(int index) const {
+        return form_->findChild<SquareView*>(QStringLiteral("Picture1_%1").arg(index));
+    }
+    void click(const char* button) {
+        form_->findChild<QAbstractButton*>(QLatin1StringView(button))->click();
+    }
+    void startGame();
+    void drop(int source, int target);
+    // The square's view shows the file of that name, and the model holds the occupant.
+    void expectSquare(int index, const char* picture, int occupant);
+
+    std::optional<QTemporaryDir> folder_;
+    std::unique_ptr<Module1> module_;
+    std::unique_ptr<Form1> form_;
+};
+
+void ReadOnlyProgramFolderTest::initTestCase() {
+    if (geteuid() == 0) {
+        QSKIP("root writes into read-only folders; run_unprivileged.sh runs this as nobody");
+    }
+}
+
+void ReadOnlyProgramFolderTest::init() {
+    folder_.emplace();
+    QVERIFY(folder_->isValid());
+    for (const char* name : Pictures) {
+        // The pictures compiled into the board window are the shipped files.
+        QVERIFY(QFile::copy(QStringLiteral(":/squares/") + QLatin1StringView(name), path(name)));
+        QVERIFY(QFile::setPermissions(path(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ReadOther));
+    }
+}
+
+void ReadOnlyProgramFolderTest::cleanup() {
+    form_.reset();
+    module_.reset();
+    if (folder_) {
+        chmod(QFile::encodeName(folder_->path()).constData(), 0755);
+        folder_.reset();
+    }
+}
+
+void ReadOnlyProgramFolderTest::startGame() {
+    // Start Game asks who moves first in a modal box: answer it once it is up.
+    auto* answer = new QTimer(form_.get());
+    connect(answer, &QTimer::timeout, answer, [answer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            answer->stop();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer->start(5);
+    click("Command1");
+    QVERIFY(!answer->isActive());
+    delete answer;
+}
+
+void ReadOnlyProgramFolderTest::drop(int source, int target) {
+    // What the drag of `source` carries, released over `target`.
+    std::unique_ptr<QMimeData> data(square(source)->dragData());
+    SquareView* onto = square(target);
+    QDropEvent event(QPointF(onto->width() / 2.0, onto->height() / 2.0), Qt::MoveAction, data.get(),
+                     Qt::LeftButton, Qt::NoModifier);
+    event.ignore();
+    static_cast<QObject*>(onto)->event(&event);
+    QVERIFY(event.isAccepted());
+}
+
+void ReadOnlyProgramFolderTest::expectSquare(int index, const char* picture, int occupant) {
+    const QImage shown = square(index)->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage file = QImage(path(picture)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!file.isNull() && shown == file,
+             qPrintable(QStringLiteral("square %1 does not show %2").arg(index).arg(picture)));
+    QCOMPARE(module_->model.occupant(index), occupant);
+}
+
+void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade_data() {
+    QTest::addColumn<QByteArray>("journal");
+    QTest::newRow("no journal yet") << QByteArray();
+    QTest::newRow("an older record") << QByteArray(OlderRecord);
+}
+
+void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
+    QFETCH(QByteArray, journal);
+    if (!journal.isEmpty()) {
+        QFile file(path("LastMove.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(journal);
+    }
+    QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0555), 0);
+
+    module_ = std::make_unique<Module1>(folder_->path().toStdString());
+    form_ = std::make_unique<Form1>(*module_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+
+    CHECKED(startGame());
+    QVERIFY(square(9)->isVisible());
+
+    // A step, then a capture: both are played although nothing can be recorded on disk.
+    CHECKED(drop(9, 17));
+    CHECKED(expectSquare(9, "board3.bmp", NoPiece));
+    CHECKED(expectSquare(17, "YellowR.bmp", YellowPiece));
+    CHECKED(drop(17, 49));
+    CHECKED(expectSquare(17, "board2.bmp", NoPiece));
+    CHECKED(expectSquare(49, "YellowR.bmp", YellowPiece));
+
+    // Cancel takes back the capture, twice the same, and never reaches further back.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        click("Command5");
+        CHECKED(expectSquare(17, "YellowR.bmp", YellowPiece));
+        CHECKED(expectSquare(49, "WhiteR.bmp", WhitePiece));
+        CHECKED(expectSquare(9, "board3.bmp", NoPiece));
+        CHECKED(expectSquare(41, "board3.bmp", NoPiece));
+    }
+
+    // A new game cancels nothing, whatever the folder still holds.
+    CHECKED(startGame());
+    CHECKED(drop(9, 17));
+    CHECKED(startGame());
+    click("Command5");
+    CHECKED(expectSquare(9, "YellowB.bmp", YellowPiece));
+    CHECKED(expectSquare(17, "board2.bmp", NoPiece));
+    CHECKED(expectSquare(49, "WhiteR.bmp", WhitePiece));
+    CHECKED(expectSquare(41, "board3.bmp", NoPiece));
+
+    QCOMPARE(readAll(path("LastMove.dat")), journal);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files).size(), 6 + (journal.isEmpty() ? 0 : 1));
+}
+
+QTEST_MAIN(ReadOnlyProgramFolderTest)
+#include "read_only_board_test.moc"
