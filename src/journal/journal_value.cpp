@@ -57,7 +57,9 @@ std::optional<int> wholeNumber(const JournalValue& value) {
 }
 
 std::string numberText(int number) {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    std::string text = number < 0 ? std::string() : std::string(" ");
+    text += std::to_string(number);
+    return text;
 }
 
 std::string numberText(const std::optional<int>& number) {
