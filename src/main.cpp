@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
 
     kelvor::Module1 module(QCoreApplication::applicationDirPath().toStdU16String());
     kelvor::MDIForm1 frame(module);
+    // Fill the screen also where no window manager is there to maximise it.
+    frame.setGeometry(frame.screen()->availableGeometry());
     frame.showMaximized();
     return app.exec();
 }
