@@ -63,7 +63,8 @@ inline QImage shownImage(const SquareView* view) {
 // Answers the next modal message box with OK once it is up, after letting
 // `inspect` look at it. Gives up after a few seconds if none appears.
 inline void answerNextMessage(std::function<void(QMessageBox*)> inspect = {}) {
-    auto* timer = new QTimer;
+    // Owned by the application, so a timer still waiting at exit is not leaked.
+    auto* timer = new QTimer(QCoreApplication::instance());
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, inspect] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

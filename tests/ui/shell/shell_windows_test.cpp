@@ -507,6 +507,8 @@ class ShellWindowsTest : public QObject {
             return false;
         });
         // The box inside the frame runs the platform's search; this one fails on purpose.
+        // setWidget() orphans the frame's own box, so it is ours to delete.
+        std::unique_ptr<QWidget> replaced(window->widget());
         window->setWidget(&tested);
         MessageWatcher messages;
 
