@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs the Debian packages that are missing for the given purpose:
 #   install-deps.sh run    what building and playing the game needs
-#   install-deps.sh test   that, plus what the test suite needs
+#   install-deps.sh test   that, plus what the test suite, the sanitizer and fuzz
+#                          builds and the benchmarks need
 set -eu
 
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-imagemagick util-linux clang libclang-rt-14-dev python3"
+imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;
