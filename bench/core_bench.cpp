@@ -8,6 +8,9 @@
 #include "game/uniform_random.h"
 #include "journal/last_move_journal.h"
 
+#include "fakes.h"
+#include "null_view.h"
+
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,26 +22,14 @@
 namespace {
 
 using namespace kelvor;
-
-class NullView final : public BoardView {
-  public:
-    void showPicture(int, const std::string&) override {}
-    void setSquareVisible(int, bool) override {}
-    void setWinnerLine(const std::string&) override {}
-    void beep() override {}
-    void showMessage(const std::string&) override {}
-};
-
-class NoonTime final : public TimeSource {
-  public:
-    std::string timeOfDay() const override { return "12:00:00"; }
-};
+using kelvor::test::FixedTime;
+using kelvor::test::NullView;
 
 struct Session {
     QTemporaryDir dir;
     BoardModel model;
     LastMoveJournal journal{AppFilePath(dir.path().toStdString())};
-    NoonTime time;
+    FixedTime time{"12:00:00"};
     UniformRandom random;
     Game game{model, journal, time, random};
     NullView view;

@@ -13,6 +13,9 @@
 #include "journal/last_move_journal.h"
 #include "ui/diagnostics/journal_view.h"
 
+#include "fakes.h"
+#include "null_view.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -27,6 +30,8 @@
 namespace {
 
 using namespace kelvor;
+using kelvor::test::FixedTime;
+using kelvor::test::NullView;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "journal fuzzer: %s\n", what.c_str());
@@ -50,20 +55,6 @@ class CheckingView final : public BoardView {
     void beep() override { fail("Cancel beeped"); }
     void showMessage(const std::string&) override { fail("Cancel showed a message"); }
     int pictures = 0;
-};
-
-class Noon final : public TimeSource {
-  public:
-    std::string timeOfDay() const override { return "12:00:00"; }
-};
-
-class NullView final : public BoardView {
-  public:
-    void showPicture(int, const std::string&) override {}
-    void setSquareVisible(int, bool) override {}
-    void setWinnerLine(const std::string&) override {}
-    void beep() override {}
-    void showMessage(const std::string&) override {}
 };
 
 void checkRanges(const BoardModel& m, const char* after) {
@@ -125,7 +116,7 @@ struct Harness {
         // A fresh process, a game in progress, and one after a palette capture.
         startingPoints.emplace_back();
         BoardModel model;
-        Noon noon;
+        FixedTime noon("12:00:00");
         UniformRandom random;
         NullView view;
         Game game(model, journal, noon, random);
@@ -161,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const BoardModel& start : h.startingPoints) {
         // Cancel Last Move, as the board window's button runs it.
         BoardModel model = start;
-        Noon noon;
+        FixedTime noon("12:00:00");
         UniformRandom random;
         Game game(model, h.journal, noon, random);
         CheckingView view;

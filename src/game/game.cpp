@@ -37,6 +37,12 @@ bool rowHolds(const BoardModel& model, int row, int occupant) {
     return false;
 }
 
+void setSquare(BoardModel& model, int i, const std::string& image, int color, int occupant) {
+    model.SquareImage[i] = image;
+    model.SquareColor[i] = color;
+    model.SquareOccupant[i] = occupant;
+}
+
 // Colours, occupants and pictures of the start position; the pre-set leaves
 // the image names unrecorded.
 void setUpBoard(BoardModel& model, BoardView& view, bool recordImages) {
@@ -178,12 +184,8 @@ void Game::capture(BoardView& view, int from, int to, int a) {
     const std::string sourceImage(imageFor(NoPiece, color));
     const std::string targetImage(imageFor(a, color));
 
-    model_.SquareImage[from] = sourceImage;
-    model_.SquareColor[from] = color;
-    model_.SquareOccupant[from] = NoPiece;
-    model_.SquareImage[to] = targetImage;
-    model_.SquareColor[to] = color;
-    model_.SquareOccupant[to] = a;
+    setSquare(model_, from, sourceImage, color, NoPiece);
+    setSquare(model_, to, targetImage, color, a);
 
     view.showPicture(from, sourceImage);
     view.showPicture(to, targetImage);
@@ -202,12 +204,8 @@ void Game::step(BoardView& view, int from, int to, int a, int ac) {
     view.showPicture(from, sourceImage);
     view.showPicture(to, targetImage);
 
-    model_.SquareImage[from] = sourceImage;
-    model_.SquareColor[from] = ac;
-    model_.SquareOccupant[from] = NoPiece;
-    model_.SquareImage[to] = targetImage;
-    model_.SquareColor[to] = landing;
-    model_.SquareOccupant[to] = a;
+    setSquare(model_, from, sourceImage, ac, NoPiece);
+    setSquare(model_, to, targetImage, landing, a);
 }
 
 void Game::cancelLastMove(BoardView& view) {
