@@ -9,8 +9,12 @@
 using namespace kelvor;
 using namespace kelvor::test;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 namespace {
+
+constexpr const char* StartPosition[] = {"WWWWWWWW", "WWWWWWWW", "........", "........",
+                                         "........", "........", "YYYYYYYY", "YYYYYYYY"};
 
 struct FirstPlayerCase {
     const char* time;
@@ -54,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFixture, StartGameSetsUpTheStartPositionWithPictures) {
     game.startGame(view);
 
-    EXPECT_THAT(boardRows(model), ElementsAre("WWWWWWWW", "WWWWWWWW", "........", "........",
-                                              "........", "........", "YYYYYYYY", "YYYYYYYY"));
+    EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     for (int i = 0; i < 64; ++i) {
         EXPECT_EQ(model.SquareId[i], i);
         EXPECT_EQ(model.SquareColor[i], checkerboardColor(i));
@@ -136,8 +139,7 @@ TEST_F(GameFixture, GameStartRecordDescribesTheSquaresOfTheLastDrop) {
 TEST_F(GameFixture, PresetHidesTheBoardAndRecordsNoImageNames) {
     game.presetOnLoad(view);
 
-    EXPECT_THAT(boardRows(model), ElementsAre("WWWWWWWW", "WWWWWWWW", "........", "........",
-                                              "........", "........", "YYYYYYYY", "YYYYYYYY"));
+    EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     for (int i = 0; i < 64; ++i) {
         EXPECT_EQ(model.SquareId[i], i);
         EXPECT_EQ(model.SquareColor[i], checkerboardColor(i));
