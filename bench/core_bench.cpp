@@ -1,12 +1,12 @@
 // Cost of the game operations on the model, journal included.
 //   build/core_bench    (the journal goes to a temporary folder)
 
-#include "game/board_model.h"
 #include "game/board_view.h"
+#include "game/clock.h"
 #include "game/game.h"
-#include "game/time_source.h"
 #include "game/uniform_random.h"
 #include "journal/last_move_journal.h"
+#include "model/board_model.h"
 
 #include "fakes.h"
 #include "null_view.h"
@@ -28,13 +28,16 @@ using kelvor::test::NullView;
 struct Session {
     QTemporaryDir dir;
     BoardModel model;
-    LastMoveJournal journal{AppFilePath(dir.path().toStdString())};
+    LastMoveJournal journal{ProgramFolder(dir.path().toStdString())};
     FixedTime time{"12:00:00"};
     UniformRandom random;
     Game game{model, journal, time, random};
     NullView view;
 
-    Session() { game.startGame(view); }
+    Session() {
+        game.beginNewGame();
+        game.setUpNewGame(view);
+    }
 };
 
 // Reports the median and the 99th percentile of per-operation times, in microseconds.
@@ -64,7 +67,7 @@ void RejectedDrop(benchmark::State& state) {
     Session s;
     for (auto _ : state) {
         s.game.dropPiece(s.view, 9, 18); // an empty square of the same colour
-        benchmark::DoNotOptimize(s.model.MoveTo);
+        benchmark::DoNotOptimize(s.model.moveTo);
     }
 }
 BENCHMARK(RejectedDrop);

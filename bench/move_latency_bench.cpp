@@ -2,7 +2,7 @@
 //
 //   move_latency_bench [--moves N] [--starts N]
 //
-// Builds Form1 on a Module1 whose program folder is a temporary folder beside
+// Builds BoardWindow on a GameSession whose program folder is a temporary folder beside
 // this executable (so the journal goes to the same kind of disk as the real
 // program's), shows it on the display Qt is given (bench/perf.sh runs it on
 // Xvfb), starts a game and then feeds it drops, as the square views receive
@@ -21,8 +21,9 @@
 // Start Game is timed from the press of OK in its message box until all 64
 // squares are painted and flushed.
 
-#include "game/module1.h"
-#include "ui/board/form1.h"
+#include "game_session.h"
+#include "ui/board/board_window.h"
+#include "ui/board/picture_loader.h"
 #include "ui/board/square_view.h"
 
 #include <QAbstractButton>
@@ -93,7 +94,8 @@ struct Timing {
 class Bench {
   public:
     Bench(TimingApplication& app, const QString& folder)
-        : app_(app), module_(folder.toStdString()), form_(module_) {
+        : app_(app), session_(folder.toStdString()), pictures_(session_.folder),
+          form_(session_.game, pictures_) {
         form_.show();
         waitForPaint(std::set<const QObject*>{&form_});
     }
@@ -130,24 +132,21 @@ class Bench {
         for (int i = 0; i < 64; ++i) {
             board.insert(square(i));
         }
-        Clock::time_point pressed;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                answer.stop();
-                app_.watch(board);
-                pressed = Clock::now();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        answer.start(1);
         button("Command1")->click();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            std::fprintf(stderr, "Start Game showed no message\n");
+            std::exit(1);
+        }
+        app_.watch(board);
+        const auto pressed = Clock::now();
+        box->button(QMessageBox::Ok)->click();
         const auto handled = Clock::now();
         waitUntilDone();
         return {msBetween(pressed, handled), msBetween(pressed, app_.doneAt())};
     }
 
-    kelvor::Module1& module() { return module_; }
+    kelvor::GameSession& session() { return session_; }
 
   private:
     QAbstractButton* button(const char* name) {
@@ -169,8 +168,9 @@ class Bench {
     }
 
     TimingApplication& app_;
-    kelvor::Module1 module_;
-    kelvor::Form1 form_;
+    kelvor::GameSession session_;
+    kelvor::PictureLoader pictures_;
+    kelvor::BoardWindow form_;
 };
 
 struct Stats {

@@ -4,13 +4,13 @@
 // hold: an entry index, a colour 5 or 10, an occupant 0 to 2, one of the six
 // picture names, or unset.
 
-#include "game/board_model.h"
 #include "game/board_view.h"
+#include "game/clock.h"
 #include "game/game.h"
-#include "game/square_images.h"
-#include "game/time_source.h"
 #include "game/uniform_random.h"
 #include "journal/last_move_journal.h"
+#include "model/board_model.h"
+#include "model/square_pictures.h"
 #include "ui/diagnostics/journal_view.h"
 
 #include "fakes.h"
@@ -60,26 +60,26 @@ class CheckingView final : public BoardView {
 void checkRanges(const BoardModel& m, const char* after) {
     const auto where = [&](int i) { return std::string(after) + ", entry " + std::to_string(i); };
     for (int i = 0; i < EntryCount; ++i) {
-        if (m.SquareId[i] && *m.SquareId[i] != i) {
-            fail(where(i) + ": id " + std::to_string(*m.SquareId[i]));
+        if (m.squareId[i] && *m.squareId[i] != i) {
+            fail(where(i) + ": id " + std::to_string(*m.squareId[i]));
         }
-        if (m.SquareColor[i] && !isColor(*m.SquareColor[i])) {
-            fail(where(i) + ": colour " + std::to_string(*m.SquareColor[i]));
+        if (m.squareColor[i] && !isColor(*m.squareColor[i])) {
+            fail(where(i) + ": colour " + std::to_string(*m.squareColor[i]));
         }
-        if (m.SquareOccupant[i] && !isOccupant(*m.SquareOccupant[i])) {
-            fail(where(i) + ": occupant " + std::to_string(*m.SquareOccupant[i]));
+        if (m.squareOccupant[i] && !isOccupant(*m.squareOccupant[i])) {
+            fail(where(i) + ": occupant " + std::to_string(*m.squareOccupant[i]));
         }
-        if (m.SquareImage[i]) {
+        if (m.squareImage[i]) {
             bool known = false;
             for (const auto name : SquareImageNames) {
-                known = known || *m.SquareImage[i] == name;
+                known = known || *m.squareImage[i] == name;
             }
             if (!known) {
-                fail(where(i) + ": image '" + *m.SquareImage[i] + "'");
+                fail(where(i) + ": image '" + *m.squareImage[i] + "'");
             }
         }
     }
-    for (const auto& reg : {m.MoveFrom, m.MoveTo}) {
+    for (const auto& reg : {m.moveFrom, m.moveTo}) {
         if (reg && !isEntry(*reg)) {
             fail(std::string(after) + ": a move register holds " + std::to_string(*reg));
         }
@@ -87,15 +87,15 @@ void checkRanges(const BoardModel& m, const char* after) {
 }
 
 bool sameEntry(const BoardModel& a, const BoardModel& b, int i) {
-    return a.SquareId[i] == b.SquareId[i] && a.SquareColor[i] == b.SquareColor[i] &&
-           a.SquareOccupant[i] == b.SquareOccupant[i] && a.SquareImage[i] == b.SquareImage[i];
+    return a.squareId[i] == b.squareId[i] && a.squareColor[i] == b.squareColor[i] &&
+           a.squareOccupant[i] == b.squareOccupant[i] && a.squareImage[i] == b.squareImage[i];
 }
 
 // Only the entries the registers name afterwards may differ.
 void checkOnlyNamedEntriesChanged(const BoardModel& before, const BoardModel& after,
                                   const char* what) {
     for (int i = 0; i < EntryCount; ++i) {
-        if (i != after.MoveFrom && i != after.MoveTo && !sameEntry(before, after, i)) {
+        if (i != after.moveFrom && i != after.moveTo && !sameEntry(before, after, i)) {
             fail(std::string(what) + " changed entry " + std::to_string(i) +
                  ", which the registers do not name");
         }
@@ -106,7 +106,7 @@ struct Harness {
     QTemporaryDir dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                           ? QStringLiteral("/dev/shm/kelvor-fuzz-XXXXXX")
                           : QString()};
-    LastMoveJournal journal{AppFilePath(dir.path().toStdString())};
+    LastMoveJournal journal{ProgramFolder(dir.path().toStdString())};
     std::vector<BoardModel> startingPoints;
 
     Harness() {
@@ -121,7 +121,8 @@ struct Harness {
         NullView view;
         Game game(model, journal, noon, random);
         game.presetOnLoad(view);
-        game.startGame(view);
+        game.beginNewGame();
+        game.setUpNewGame(view);
         game.dropPiece(view, 9, 17);
         game.dropPiece(view, 0, 54);
         startingPoints.push_back(model);
@@ -166,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const BoardModel once = model;
         game.cancelLastMove(view);
         for (int i = 0; i < EntryCount; ++i) {
-            if (!sameEntry(once, model, i) || once.MoveFrom != model.MoveFrom ||
-                once.MoveTo != model.MoveTo) {
+            if (!sameEntry(once, model, i) || once.moveFrom != model.moveFrom ||
+                once.moveTo != model.moveTo) {
                 fail("a second Cancel did not repeat the first");
             }
         }

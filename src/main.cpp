@@ -1,5 +1,8 @@
-#include "game/module1.h"
-#include "ui/shell/mdiform1.h"
+#include "game_session.h"
+#include "ui/common/fonts.h"
+#include "ui/shell/link_opener.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/sys_info.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,12 +11,14 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The layouts are drawn for these two faces; Liberation has the same metrics.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+    QFont::insertSubstitution(QString::fromLatin1(kelvor::SansSerifFamily),
+                              QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QString::fromLatin1(kelvor::SerifFamily),
                               QStringLiteral("Liberation Serif"));
 
-    kelvor::Module1 module(QCoreApplication::applicationDirPath().toStdU16String());
-    kelvor::MDIForm1 frame(module);
+    kelvor::GameSession session(QCoreApplication::applicationDirPath().toStdU16String());
+    kelvor::MainFrame frame(session.game, session.folder, kelvor::desktopLinkOpener(),
+                            kelvor::platformSysInfoStarter());
     // Fill the screen also where no window manager is there to maximise it.
     frame.setGeometry(frame.screen()->availableGeometry());
     frame.showMaximized();

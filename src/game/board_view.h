@@ -15,8 +15,6 @@ class BoardView {
     virtual void setSquareVisible(int square, bool visible) = 0;
     virtual void setWinnerLine(const std::string& text) = 0;
     virtual void beep() = 0;
-    // Modal: returns only once the player has dismissed the message.
-    virtual void showMessage(const std::string& text) = 0;
 };
 
 } // namespace kelvor

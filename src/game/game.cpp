@@ -1,12 +1,12 @@
 #include "game.h"
 
-#include "board_model.h"
 #include "board_view.h"
-#include "journal/cancel_last_move.h"
+#include "cancel_last_move.h"
+#include "clock.h"
 #include "journal/last_move_journal.h"
-#include "palette.h"
-#include "square_images.h"
-#include "time_source.h"
+#include "model/board_model.h"
+#include "model/palette.h"
+#include "model/square_pictures.h"
 #include "uniform_random.h"
 
 #include <cctype>
@@ -38,9 +38,9 @@ bool rowHolds(const BoardModel& model, int row, int occupant) {
 }
 
 void setSquare(BoardModel& model, int i, const std::string& image, int color, int occupant) {
-    model.SquareImage[i] = image;
-    model.SquareColor[i] = color;
-    model.SquareOccupant[i] = occupant;
+    model.squareImage[i] = image;
+    model.squareColor[i] = color;
+    model.squareOccupant[i] = occupant;
 }
 
 // Colours, occupants and pictures of the start position; the pre-set leaves
@@ -49,20 +49,20 @@ void setUpBoard(BoardModel& model, BoardView& view, bool recordImages) {
     for (int i = 0; i < BoardSquares; ++i) {
         const int color = checkerboardColor(i);
         const int occupant = startOccupant(i);
-        model.SquareColor[i] = color;
-        model.SquareOccupant[i] = occupant;
+        model.squareColor[i] = color;
+        model.squareOccupant[i] = occupant;
         const std::string image(imageFor(occupant, color));
         view.showPicture(i, image);
         if (recordImages) {
-            model.SquareImage[i] = image;
+            model.squareImage[i] = image;
         }
     }
 }
 
 } // namespace
 
-const char* firstPlayerMessage(const TimeSource& time, UniformSource& random) {
-    const std::string now = time.timeOfDay();
+const char* firstPlayerMessage(const Clock& clock, UniformSource& random) {
+    const std::string now = clock.timeOfDay();
     int draws = 0;
     if (now.size() >= 2 && std::isdigit(static_cast<unsigned char>(now[now.size() - 2])) &&
         std::isdigit(static_cast<unsigned char>(now.back()))) {
@@ -76,34 +76,35 @@ const char* firstPlayerMessage(const TimeSource& time, UniformSource& random) {
     return kept == 1 ? "YELLOW moves first." : "WHITE moves first.";
 }
 
-Game::Game(BoardModel& model, LastMoveJournal& journal, const TimeSource& time,
-           UniformSource& random)
-    : model_(model), journal_(journal), time_(time), random_(random) {}
+Game::Game(BoardModel& model, LastMoveJournal& journal, const Clock& clock, UniformSource& random)
+    : model_(model), journal_(journal), clock_(clock), random_(random) {}
 
 void Game::presetOnLoad(BoardView& view) {
     for (int i = 0; i < BoardSquares; ++i) {
-        model_.SquareId[i] = i;
+        model_.squareId[i] = i;
         view.setSquareVisible(i, false);
-        model_.SquareOccupant[i] = NoPiece;
+        model_.squareOccupant[i] = NoPiece;
     }
     setUpBoard(model_, view, false);
 }
 
-void Game::startGame(BoardView& view) {
+std::string Game::beginNewGame() {
     journal_.saveGameStart(model_);
-    view.showMessage(firstPlayerMessage(time_, random_));
+    return firstPlayerMessage(clock_, random_);
+}
 
+void Game::setUpNewGame(BoardView& view) {
     view.setWinnerLine("");
     for (int i = 0; i < BoardSquares; ++i) {
         view.setSquareVisible(i, true);
-        model_.SquareId[i] = i;
-        model_.SquareOccupant[i] = NoPiece;
+        model_.squareId[i] = i;
+        model_.squareOccupant[i] = NoPiece;
     }
     setUpBoard(model_, view, true);
     for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
-        model_.SquareOccupant[slot] = paletteSlot(slot).occupant;
-        model_.SquareColor[slot] = paletteSlot(slot).color;
-        model_.SquareId[slot] = slot;
+        model_.squareOccupant[slot] = paletteSlot(slot).occupant;
+        model_.squareColor[slot] = paletteSlot(slot).color;
+        model_.squareId[slot] = slot;
     }
 }
 
@@ -128,8 +129,8 @@ bool Game::paletteStep(BoardView& view, int from, int to) {
         return false;
     }
     const PaletteSlot& slot = paletteSlot(from);
-    model_.SquareOccupant[to] = slot.occupant;
-    model_.SquareOccupant[from] = slot.occupant;
+    model_.squareOccupant[to] = slot.occupant;
+    model_.squareOccupant[from] = slot.occupant;
     const std::string image(slot.image);
     view.showPicture(from, image);
     view.showPicture(to, image);
@@ -143,8 +144,8 @@ void Game::dropPiece(BoardView& view, int source, int target) {
     if (announceWinner(view)) {
         return;
     }
-    model_.MoveFrom = source;
-    model_.MoveTo = target;
+    model_.moveFrom = source;
+    model_.moveTo = target;
     const int from = source;
     const int to = target;
     // The samples hold for the whole drop, even where the palette step changes the model.

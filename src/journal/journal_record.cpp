@@ -1,12 +1,10 @@
 #include "journal_record.h"
 
-#include "game/square_images.h"
+#include "model/square_pictures.h"
 
 namespace kelvor {
 
 namespace {
-
-constexpr char LineEnd[] = "\r\n";
 
 void appendNumber(std::string& out, const std::optional<int>& number) {
     if (number) {
@@ -25,9 +23,9 @@ void appendName(std::string& out, const std::optional<std::string>& name) {
 }
 
 void appendSquare(std::string& out, const BoardModel& model, int index) {
-    appendName(out, model.SquareImage[index]);
-    appendNumber(out, model.SquareColor[index]);
-    appendNumber(out, model.SquareOccupant[index]);
+    appendName(out, model.squareImage[index]);
+    appendNumber(out, model.squareColor[index]);
+    appendNumber(out, model.squareOccupant[index]);
 }
 
 std::string encode(const BoardModel& model, const std::optional<int>& firstLine) {
@@ -35,7 +33,7 @@ std::string encode(const BoardModel& model, const std::optional<int>& firstLine)
     out.reserve(64);
     appendNumber(out, firstLine);
     appendSquare(out, model, model.moveFromIndex());
-    appendNumber(out, model.MoveTo);
+    appendNumber(out, model.moveTo);
     appendSquare(out, model, model.moveToIndex());
     return out;
 }
@@ -80,7 +78,7 @@ std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int fi
 } // namespace
 
 std::string encodeMoveRecord(const BoardModel& model) {
-    return encode(model, model.MoveFrom);
+    return encode(model, model.moveFrom);
 }
 
 std::string encodeGameStartRecord(const BoardModel& model) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board_model.h"
 #include "journal_value.h"
+#include "model/board_model.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +11,9 @@ namespace kelvor {
 
 inline constexpr char JournalFileName[] = "LastMove.dat";
 
-// The bytes of a move record: MoveFrom and MoveTo with both squares as they stand.
+// The bytes of a move record: moveFrom and moveTo with both squares as they stand.
 std::string encodeMoveRecord(const BoardModel& model);
-// The same with NoMoveMarker in place of MoveFrom on line 1.
+// The same with NoMoveMarker in place of moveFrom on line 1.
 std::string encodeGameStartRecord(const BoardModel& model);
 
 // The first eight lines of `bytes` by the reading rule; nothing when there are

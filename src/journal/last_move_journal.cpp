@@ -1,12 +1,11 @@
 #include "last_move_journal.h"
 
+#include "journal_log.h"
 #include "journal_record.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <iostream>
 
 namespace kelvor {
 
@@ -21,10 +20,10 @@ QString qtPath(const std::filesystem::path& path) {
 
 } // namespace
 
-LastMoveJournal::LastMoveJournal(AppFilePath files) : files_(std::move(files)) {}
+LastMoveJournal::LastMoveJournal(ProgramFolder folder) : folder_(std::move(folder)) {}
 
 std::filesystem::path LastMoveJournal::filePath() const {
-    return files_(JournalFileName);
+    return folder_.file(JournalFileName);
 }
 
 void LastMoveJournal::saveLastMove(const BoardModel& model) {
@@ -48,9 +47,10 @@ void LastMoveJournal::write(std::string bytes) {
         return;
     }
     if (!failureReported_) {
-        std::cerr << "kelvor: cannot write " << filePath().string() << ": "
-                  << file.errorString().toStdString()
-                  << " (the last move can still be cancelled until the program ends)\n";
+        qCWarning(lcJournal,
+                  "cannot write %s: %s (the last move can still be cancelled until the "
+                  "program ends)",
+                  qUtf8Printable(qtPath(filePath())), qUtf8Printable(file.errorString()));
         failureReported_ = true;
     }
     unwritten_ = std::move(bytes);

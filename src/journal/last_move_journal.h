@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/app_file_path.h"
-#include "game/board_model.h"
 #include "journal_value.h"
+#include "model/board_model.h"
+#include "program_folder.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +13,9 @@ namespace kelvor {
 // every write so that a crash leaves either the old record or the new one.
 class LastMoveJournal {
   public:
-    explicit LastMoveJournal(AppFilePath files);
+    explicit LastMoveJournal(ProgramFolder folder);
 
-    // SaveLastMove: the two squares of MoveFrom and MoveTo before the move.
+    // SaveLastMove: the two squares of moveFrom and moveTo before the move.
     void saveLastMove(const BoardModel& model);
     // The game-start record, which cancels nothing.
     void saveGameStart(const BoardModel& model);
@@ -30,7 +30,7 @@ class LastMoveJournal {
   private:
     void write(std::string bytes);
 
-    AppFilePath files_;
+    ProgramFolder folder_;
     std::optional<std::string> unwritten_;
     bool failureReported_ = false;
 };

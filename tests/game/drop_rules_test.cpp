@@ -25,13 +25,13 @@ TEST_F(DropRules, YellowStepsOntoAnEmptySquareOfTheOtherColour) {
     EXPECT_EQ(journalBytes(), StepRecord9To17);
     EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 17 YellowR.bmp"));
     EXPECT_EQ(model.occupant(9), NoPiece);
-    EXPECT_EQ(model.SquareImage[9], "board3.bmp");
+    EXPECT_EQ(model.squareImage[9], "board3.bmp");
     EXPECT_EQ(model.occupant(17), YellowPiece);
-    EXPECT_EQ(model.SquareImage[17], "YellowR.bmp");
-    EXPECT_EQ(model.SquareColor[9], ColorBlack);
-    EXPECT_EQ(model.SquareColor[17], ColorRed);
-    EXPECT_EQ(model.MoveFrom, 9);
-    EXPECT_EQ(model.MoveTo, 17);
+    EXPECT_EQ(model.squareImage[17], "YellowR.bmp");
+    EXPECT_EQ(model.squareColor[9], ColorBlack);
+    EXPECT_EQ(model.squareColor[17], ColorRed);
+    EXPECT_EQ(model.moveFrom, 9);
+    EXPECT_EQ(model.moveTo, 17);
 }
 
 TEST_F(DropRules, WhiteStepsFromRedOntoBlack) {
@@ -71,7 +71,7 @@ TEST_F(DropRules, AFarCaptureReplacesTheOpposingPiece) {
     EXPECT_THAT(view.calls, ElementsAre("show 0 board3.bmp", "show 54 YellowB.bmp"));
     EXPECT_EQ(model.occupant(0), NoPiece);
     EXPECT_EQ(model.occupant(54), YellowPiece);
-    EXPECT_EQ(model.SquareImage[54], "YellowB.bmp");
+    EXPECT_EQ(model.squareImage[54], "YellowB.bmp");
     EXPECT_EQ(journalBytes(),
               " 0 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n");
 }
@@ -105,12 +105,12 @@ TEST_P(RejectedDrop, LeavesModelViewsAndJournalAsTheyWere) {
 
     EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(journalBytes(), journalBefore);
-    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
-    EXPECT_EQ(model.SquareColor, before.SquareColor);
-    EXPECT_EQ(model.SquareImage, before.SquareImage);
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(model.squareColor, before.squareColor);
+    EXPECT_EQ(model.squareImage, before.squareImage);
     // Every drop that gets past the winner test records its squares.
-    EXPECT_EQ(model.MoveFrom, r.from);
-    EXPECT_EQ(model.MoveTo, r.to);
+    EXPECT_EQ(model.moveFrom, r.from);
+    EXPECT_EQ(model.moveTo, r.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RejectedDrop,
@@ -137,8 +137,8 @@ TEST_F(DropRules, TheWinnerIsAnnouncedAtTheDropAfterTheWinningMove) {
     view.calls.clear();
     game.dropPiece(view, 0, 8);
     EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
-    EXPECT_EQ(model.SquareOccupant, afterWin.SquareOccupant);
-    EXPECT_EQ(model.MoveFrom, 51); // the announcing drop records nothing
+    EXPECT_EQ(model.squareOccupant, afterWin.squareOccupant);
+    EXPECT_EQ(model.moveFrom, 51); // the announcing drop records nothing
     EXPECT_EQ(journalBytes(), journalAfterWin);
 
     // And again at every drop until the board changes.
@@ -168,7 +168,7 @@ TEST_F(DropRules, PaletteDropOntoAnEmptySquarePlacesAPieceAndRecordsNothing) {
 
     EXPECT_THAT(view.calls, ElementsAre("show 64 YellowR.bmp", "show 17 YellowR.bmp"));
     EXPECT_EQ(model.occupant(17), YellowPiece);
-    EXPECT_EQ(model.SquareImage[17], "board2.bmp");
+    EXPECT_EQ(model.squareImage[17], "board2.bmp");
     EXPECT_EQ(journalBytes(), journalBefore);
 }
 
@@ -180,9 +180,9 @@ TEST_F(DropRules, PaletteDropOntoAnOpponentGoesOnToACapture) {
     // The record shows both squares after the palette step; the slot has no image name yet.
     EXPECT_EQ(journalBytes(), " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 1 \r\n");
     EXPECT_EQ(model.occupant(64), NoPiece);
-    EXPECT_EQ(model.SquareImage[64], "board2.bmp");
+    EXPECT_EQ(model.squareImage[64], "board2.bmp");
     EXPECT_EQ(model.occupant(49), YellowPiece);
-    EXPECT_EQ(model.SquareImage[49], "YellowR.bmp");
+    EXPECT_EQ(model.squareImage[49], "YellowR.bmp");
 }
 
 TEST_F(DropRules, PaletteEmptySlotClearsASquareOfItsColour) {
@@ -191,7 +191,7 @@ TEST_F(DropRules, PaletteEmptySlotClearsASquareOfItsColour) {
 
     EXPECT_THAT(view.calls, ElementsAre("show 67 Board3.bmp", "show 0 Board3.bmp"));
     EXPECT_EQ(model.occupant(0), NoPiece);
-    EXPECT_EQ(model.SquareImage[0], "YellowB.bmp");
+    EXPECT_EQ(model.squareImage[0], "YellowB.bmp");
     EXPECT_EQ(journalBytes(), journalBefore);
 }
 
@@ -199,7 +199,7 @@ TEST_F(DropRules, PaletteDropOntoTheOtherColourDoesNothing) {
     const BoardModel before = model;
     game.dropPiece(view, 65, 17); // black slot onto a red square
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
 }
 
 TEST_F(DropRules, DropsOutsideTheViewsAreIgnored) {
@@ -209,8 +209,8 @@ TEST_F(DropRules, DropsOutsideTheViewsAreIgnored) {
         game.dropPiece(view, from, to);
     }
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
-    EXPECT_FALSE(model.MoveFrom.has_value());
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_FALSE(model.moveFrom.has_value());
 }
 
 TEST_F(DropRules, AnyNumberOfMovesInARowKeepEverySquaresColour) {
@@ -220,7 +220,7 @@ TEST_F(DropRules, AnyNumberOfMovesInARowKeepEverySquaresColour) {
         game.dropPiece(view, from, to);
     }
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.SquareColor[i], checkerboardColor(i)) << i;
+        EXPECT_EQ(model.squareColor[i], checkerboardColor(i)) << i;
     }
     EXPECT_EQ(model.occupant(52), YellowPiece);
 }

@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "game/palette.h"
+#include "model/palette.h"
 
 #include <gmock/gmock.h>
 
@@ -56,82 +56,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(GameFixture, StartGameSetsUpTheStartPositionWithPictures) {
-    game.startGame(view);
+    playStartGame();
 
     EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.SquareId[i], i);
-        EXPECT_EQ(model.SquareColor[i], checkerboardColor(i));
+        EXPECT_EQ(model.squareId[i], i);
+        EXPECT_EQ(model.squareColor[i], checkerboardColor(i));
         const std::string image(imageFor(model.occupant(i), checkerboardColor(i)));
-        EXPECT_EQ(model.SquareImage[i], image);
+        EXPECT_EQ(model.squareImage[i], image);
         EXPECT_NE(std::ranges::find(view.calls, "visible " + std::to_string(i)), view.calls.end());
         EXPECT_NE(std::ranges::find(view.calls, "show " + std::to_string(i) + " " + image),
                   view.calls.end());
     }
-    EXPECT_EQ(model.SquareColor[0], ColorBlack);
-    EXPECT_EQ(model.SquareColor[7], ColorRed);
-    EXPECT_EQ(model.SquareColor[63], ColorBlack);
-    EXPECT_EQ(model.SquareImage[9], "YellowB.bmp");
-    EXPECT_EQ(model.SquareImage[17], "board2.bmp");
-    EXPECT_EQ(model.SquareImage[49], "WhiteR.bmp");
+    EXPECT_EQ(model.squareColor[0], ColorBlack);
+    EXPECT_EQ(model.squareColor[7], ColorRed);
+    EXPECT_EQ(model.squareColor[63], ColorBlack);
+    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
+    EXPECT_EQ(model.squareImage[17], "board2.bmp");
+    EXPECT_EQ(model.squareImage[49], "WhiteR.bmp");
 }
 
 TEST_F(GameFixture, StartGameFillsThePaletteWithoutTouchingItsViewsOrImages) {
-    game.startGame(view);
+    playStartGame();
     for (int slot = 64; slot <= 69; ++slot) {
-        EXPECT_EQ(model.SquareOccupant[slot], paletteSlot(slot).occupant) << slot;
-        EXPECT_EQ(model.SquareColor[slot], paletteSlot(slot).color) << slot;
-        EXPECT_EQ(model.SquareId[slot], slot);
-        EXPECT_FALSE(model.SquareImage[slot].has_value());
+        EXPECT_EQ(model.squareOccupant[slot], paletteSlot(slot).occupant) << slot;
+        EXPECT_EQ(model.squareColor[slot], paletteSlot(slot).color) << slot;
+        EXPECT_EQ(model.squareId[slot], slot);
+        EXPECT_FALSE(model.squareImage[slot].has_value());
         for (const std::string& call : view.calls) {
             EXPECT_EQ(call.find(" " + std::to_string(slot)), std::string::npos) << call;
         }
     }
-    EXPECT_EQ(model.SquareOccupant[64], YellowPiece);
-    EXPECT_EQ(model.SquareColor[64], ColorRed);
-    EXPECT_EQ(model.SquareOccupant[69], WhitePiece);
-    EXPECT_EQ(model.SquareColor[69], ColorBlack);
+    EXPECT_EQ(model.squareOccupant[64], YellowPiece);
+    EXPECT_EQ(model.squareColor[64], ColorRed);
+    EXPECT_EQ(model.squareOccupant[69], WhitePiece);
+    EXPECT_EQ(model.squareColor[69], ColorBlack);
     // The spare entry is never written.
-    EXPECT_FALSE(model.SquareId[70] || model.SquareColor[70] || model.SquareOccupant[70] ||
-                 model.SquareImage[70]);
+    EXPECT_FALSE(model.squareId[70] || model.squareColor[70] || model.squareOccupant[70] ||
+                 model.squareImage[70]);
 }
 
 TEST_F(GameFixture, StartGameWritesTheJournalFirstAndChangesNothingUntilTheMessageIsDismissed) {
     setBoard(model, {"........", "........", "........", "...Y....", "........", "........",
                      "........", "........"});
-    model.MoveFrom = 3;
-    model.MoveTo = 12;
+    model.moveFrom = 3;
+    model.moveTo = 12;
     const BoardModel before = model;
-    bool checked = false;
-    view.onMessage = [&](const std::string& text) {
-        EXPECT_EQ(text, "WHITE moves first.");
-        EXPECT_EQ(journalBytes().substr(0, 6), " 99 \r\n");
-        EXPECT_EQ(boardRows(model), boardRows(before));
-        EXPECT_EQ(model.SquareImage, before.SquareImage);
-        checked = true;
-    };
-    view.calls.push_back("start");
-    game.startGame(view);
 
-    EXPECT_TRUE(checked);
-    ASSERT_GE(view.calls.size(), 3u);
-    EXPECT_EQ(view.calls[1], "message WHITE moves first.");
-    EXPECT_EQ(view.calls[2], "winner ");
+    EXPECT_EQ(game.beginNewGame(), "WHITE moves first.");
+    EXPECT_EQ(journalBytes().substr(0, 6), " 99 \r\n");
+    EXPECT_EQ(boardRows(model), boardRows(before));
+    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_TRUE(view.calls.empty());
+
+    game.setUpNewGame(view);
+    ASSERT_FALSE(view.calls.empty());
+    EXPECT_EQ(view.calls.front(), "winner ");
+    EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     // The registers survive a new game.
-    EXPECT_EQ(model.MoveFrom, 3);
-    EXPECT_EQ(model.MoveTo, 12);
+    EXPECT_EQ(model.moveFrom, 3);
+    EXPECT_EQ(model.moveTo, 12);
 }
 
 TEST_F(GameFixture, GameStartRecordOfAFreshRunDescribesSquareZeroAndLeavesLineFiveEmpty) {
     game.presetOnLoad(view);
-    game.startGame(view);
+    playStartGame();
     EXPECT_EQ(journalBytes(), " 99 \r\n\r\n 5 \r\n 1 \r\n\r\n\r\n 5 \r\n 1 \r\n");
 }
 
 TEST_F(GameFixture, GameStartRecordDescribesTheSquaresOfTheLastDrop) {
     startGame();
     game.dropPiece(view, 9, 17);
-    game.startGame(view);
+    playStartGame();
     EXPECT_EQ(journalBytes(),
               " 99 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n");
 }
@@ -141,21 +137,20 @@ TEST_F(GameFixture, PresetHidesTheBoardAndRecordsNoImageNames) {
 
     EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.SquareId[i], i);
-        EXPECT_EQ(model.SquareColor[i], checkerboardColor(i));
-        EXPECT_FALSE(model.SquareImage[i].has_value());
+        EXPECT_EQ(model.squareId[i], i);
+        EXPECT_EQ(model.squareColor[i], checkerboardColor(i));
+        EXPECT_FALSE(model.squareImage[i].has_value());
         EXPECT_NE(std::ranges::find(view.calls, "hidden " + std::to_string(i)), view.calls.end());
     }
     EXPECT_EQ(std::ranges::count_if(view.calls,
                                     [](const std::string& c) {
-                                        return c.starts_with("visible") ||
-                                               c.starts_with("winner") || c.starts_with("message");
+                                        return c.starts_with("visible") || c.starts_with("winner");
                                     }),
               0);
     for (int slot = 64; slot <= 70; ++slot) {
-        EXPECT_FALSE(model.SquareOccupant[slot] || model.SquareColor[slot]);
+        EXPECT_FALSE(model.squareOccupant[slot] || model.squareColor[slot]);
     }
-    EXPECT_FALSE(model.MoveFrom || model.MoveTo);
+    EXPECT_FALSE(model.moveFrom || model.moveTo);
     EXPECT_FALSE(dir.exists("LastMove.dat"));
 }
 

@@ -50,11 +50,11 @@ TEST_P(HostileJournal, IsIgnoredAsAWhole) {
     game.cancelLastMove(view);
 
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
-    EXPECT_EQ(model.SquareColor, before.SquareColor);
-    EXPECT_EQ(model.SquareImage, before.SquareImage);
-    EXPECT_EQ(model.MoveFrom, before.MoveFrom);
-    EXPECT_EQ(model.MoveTo, before.MoveTo);
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(model.squareColor, before.squareColor);
+    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_EQ(model.moveFrom, before.moveFrom);
+    EXPECT_EQ(model.moveTo, before.moveTo);
     EXPECT_EQ(dir.read("LastMove.dat"), GetParam().bytes); // and never rewritten
 }
 
@@ -90,8 +90,8 @@ TEST_F(GameFixture, CancelWithNoJournalChangesNothing) {
     view.calls.clear();
     game.cancelLastMove(view);
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
-    EXPECT_FALSE(model.MoveFrom.has_value());
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_FALSE(model.moveFrom.has_value());
 }
 
 TEST_F(GameFixture, AJournalThatIsADirectoryIsIgnoredAndDoesNotStopPlay) {
@@ -117,8 +117,8 @@ TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
     bytes.append(50u << 20, 'x');
     dir.write("LastMove.dat", bytes);
     game.cancelLastMove(view);
-    EXPECT_EQ(model.SquareImage[9], "YellowB.bmp");
-    EXPECT_EQ(model.MoveTo, 17);
+    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
+    EXPECT_EQ(model.moveTo, 17);
 }
 
 } // namespace

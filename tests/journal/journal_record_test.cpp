@@ -12,12 +12,12 @@ namespace {
 
 TEST(JournalRecord, NumbersArePaddedNamesAreBareUnsetCellsAreEmptyLines) {
     BoardModel model;
-    model.MoveFrom = 9;
-    model.SquareImage[9] = "YellowB.bmp";
-    model.SquareColor[9] = ColorBlack;
-    model.SquareOccupant[9] = YellowPiece;
-    // MoveTo unset: its line is empty and its fields are those of square 0.
-    model.SquareColor[0] = ColorBlack;
+    model.moveFrom = 9;
+    model.squareImage[9] = "YellowB.bmp";
+    model.squareColor[9] = ColorBlack;
+    model.squareOccupant[9] = YellowPiece;
+    // moveTo unset: its line is empty and its fields are those of square 0.
+    model.squareColor[0] = ColorBlack;
 
     EXPECT_EQ(encodeMoveRecord(model), " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n\r\n\r\n 5 \r\n\r\n");
     EXPECT_EQ(encodeGameStartRecord(model),
@@ -33,22 +33,22 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
             if (to == from) {
                 continue;
             }
-            model.MoveFrom = from;
-            model.MoveTo = to;
-            model.SquareColor[from] = ColorRed;
-            model.SquareOccupant[from] = YellowPiece;
-            model.SquareColor[to] = ColorBlack;
-            model.SquareOccupant[to] = NoPiece;
+            model.moveFrom = from;
+            model.moveTo = to;
+            model.squareColor[from] = ColorRed;
+            model.squareOccupant[from] = YellowPiece;
+            model.squareColor[to] = ColorBlack;
+            model.squareOccupant[to] = NoPiece;
             const auto values = decodeRecord(encodeMoveRecord(model));
             ASSERT_TRUE(values);
             const auto record = checkMoveRecord(*values);
             ASSERT_TRUE(record) << from << " " << to;
             EXPECT_EQ(record->from.index, from);
-            EXPECT_EQ(record->from.image, model.SquareImage[from]);
+            EXPECT_EQ(record->from.image, model.squareImage[from]);
             EXPECT_EQ(record->from.color, ColorRed);
             EXPECT_EQ(record->from.occupant, YellowPiece);
             EXPECT_EQ(record->to.index, to);
-            EXPECT_EQ(record->to.image, model.SquareImage[to]);
+            EXPECT_EQ(record->to.image, model.squareImage[to]);
         }
     }
 }
@@ -57,8 +57,8 @@ TEST(JournalRecord, AGameStartRecordCancelsNothing) {
     BoardModel model;
     setBoard(model, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........",
                      "YYYYYYYY", "YYYYYYYY"});
-    model.MoveFrom = 9;
-    model.MoveTo = 17;
+    model.moveFrom = 9;
+    model.moveTo = 17;
     const auto values = decodeRecord(encodeGameStartRecord(model));
     ASSERT_TRUE(values);
     EXPECT_EQ(wholeNumber((*values)[0]), NoMoveMarker);

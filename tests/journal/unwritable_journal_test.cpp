@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "log_capture.h"
 
 #include <gmock/gmock.h>
 
@@ -12,14 +13,6 @@ namespace {
 
 constexpr char OlderMove[] =
     " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
-
-int occurrences(const std::string& text, const std::string& word) {
-    int count = 0;
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 // The journal holds an older move, then stops being writable.
 class UnwritableJournal : public GameFixture, public ::testing::WithParamInterface<bool> {
@@ -45,21 +38,20 @@ class UnwritableJournal : public GameFixture, public ::testing::WithParamInterfa
 };
 
 TEST_P(UnwritableJournal, MovesStillHappenAndTheFailureIsReportedOnce) {
-    ::testing::internal::CaptureStderr();
+    LogCapture log;
     game.dropPiece(view, 9, 17);
     game.dropPiece(view, 17, 25);
-    const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(model.occupant(25), YellowPiece);
     EXPECT_EQ(model.occupant(9), NoPiece);
-    EXPECT_EQ(occurrences(errors, "kelvor: cannot write"), 1) << errors;
+    EXPECT_EQ(log.count("kelvor.journal: cannot write"), 1)
+        << log.messages.join('\n').toStdString();
     EXPECT_EQ(journalBytes(), OlderMove);
 }
 
 TEST_P(UnwritableJournal, CancelTakesBackTheMoveJustMadeNotTheOlderRecord) {
-    ::testing::internal::CaptureStderr();
+    LogCapture log;
     game.dropPiece(view, 9, 17);
-    ::testing::internal::GetCapturedStderr();
     view.calls.clear();
 
     game.cancelLastMove(view);
@@ -72,15 +64,14 @@ TEST_P(UnwritableJournal, CancelTakesBackTheMoveJustMadeNotTheOlderRecord) {
 }
 
 TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
-    ::testing::internal::CaptureStderr();
+    LogCapture log;
     startGame();
-    ::testing::internal::GetCapturedStderr();
     const BoardModel before = model;
 
     game.cancelLastMove(view);
 
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(model.SquareOccupant, before.SquareOccupant);
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locked, UnwritableJournal, ::testing::Values(true, false),

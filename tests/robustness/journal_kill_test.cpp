@@ -4,11 +4,11 @@
 // last completed or the one being written, and Cancel must work on it.
 
 #include "board_text.h"
-#include "game/board_model.h"
 #include "game/board_view.h"
-#include "journal/cancel_last_move.h"
+#include "game/cancel_last_move.h"
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
+#include "model/board_model.h"
 #include "temp_program_dir.h"
 
 #include <gtest/gtest.h>
@@ -54,24 +54,24 @@ BoardModel startPosition() {
 std::vector<Entry> entries() {
     std::vector<Entry> list;
     BoardModel m = startPosition();
-    m.MoveFrom = 9;
-    m.MoveTo = 17;
+    m.moveFrom = 9;
+    m.moveTo = 17;
     list.push_back({m, false}); // a step
-    m.MoveFrom = 0;
-    m.MoveTo = 54;
+    m.moveFrom = 0;
+    m.moveTo = 54;
     list.push_back({m, false}); // a capture far away
     list.push_back({m, true});  // a new game after it
     BoardModel palette = startPosition();
-    palette.SquareOccupant[64] = YellowPiece;
-    palette.SquareColor[64] = ColorRed;
-    palette.SquareOccupant[49] = YellowPiece;
-    palette.MoveFrom = 64;
-    palette.MoveTo = 49;
+    palette.squareOccupant[64] = YellowPiece;
+    palette.squareColor[64] = ColorRed;
+    palette.squareOccupant[49] = YellowPiece;
+    palette.moveFrom = 64;
+    palette.moveTo = 49;
     list.push_back({palette, false});     // a palette capture: slot 64 has no image
     list.push_back({BoardModel{}, true}); // the first new game of a run: nothing set
     BoardModel white = startPosition();
-    white.MoveFrom = 55;
-    white.MoveTo = 47;
+    white.moveFrom = 55;
+    white.moveTo = 47;
     list.push_back({white, false});
     return list;
 }
@@ -92,13 +92,12 @@ class CountingView : public BoardView {
     void setSquareVisible(int, bool) override {}
     void setWinnerLine(const std::string&) override {}
     void beep() override {}
-    void showMessage(const std::string&) override {}
     int pictures = 0;
 };
 
 [[noreturn]] void writeForever(const std::filesystem::path& dir, const std::vector<Entry>& list,
                                Progress* progress) {
-    LastMoveJournal journal{AppFilePath(dir)};
+    LastMoveJournal journal{ProgramFolder(dir)};
     for (std::uint64_t n = progress->done.load() + 1;; ++n) {
         progress->started.store(n);
         const Entry& e = list[n % list.size()];
@@ -125,7 +124,7 @@ TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
     auto* progress = new (shared) Progress{};
 
     // Record 0 is on disk before the first writer starts.
-    LastMoveJournal(AppFilePath(dir.path())).saveLastMove(list[0].model);
+    LastMoveJournal(ProgramFolder(dir.path())).saveLastMove(list[0].model);
 
     std::mt19937_64 rng(Seed);
     int midWrite = 0, betweenWrites = 0;
@@ -161,25 +160,25 @@ TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
         const std::uint64_t onDisk = bytes == old ? done : started;
         const Entry& entry = list[onDisk % list.size()];
         BoardModel model = startPosition();
-        model.SquareOccupant[20] = WhitePiece; // something a cancel must not touch
+        model.squareOccupant[20] = WhitePiece; // something a cancel must not touch
         const BoardModel before = model;
         CountingView view;
-        cancelLastMove(model, LastMoveJournal(AppFilePath(dir.path())), view);
+        cancelLastMove(model, LastMoveJournal(ProgramFolder(dir.path())), view);
         if (entry.gameStart) {
             EXPECT_EQ(view.pictures, 0) << "kill " << kill;
-            EXPECT_EQ(model.SquareOccupant, before.SquareOccupant) << "kill " << kill;
+            EXPECT_EQ(model.squareOccupant, before.squareOccupant) << "kill " << kill;
         } else {
-            for (const int square : {*entry.model.MoveFrom, *entry.model.MoveTo}) {
-                EXPECT_EQ(model.SquareOccupant[square], entry.model.SquareOccupant[square])
+            for (const int square : {*entry.model.moveFrom, *entry.model.moveTo}) {
+                EXPECT_EQ(model.squareOccupant[square], entry.model.squareOccupant[square])
                     << "kill " << kill << ", square " << square;
-                EXPECT_EQ(model.SquareImage[square], entry.model.SquareImage[square])
+                EXPECT_EQ(model.squareImage[square], entry.model.squareImage[square])
                     << "kill " << kill << ", square " << square;
-                EXPECT_EQ(model.SquareColor[square], entry.model.SquareColor[square])
+                EXPECT_EQ(model.squareColor[square], entry.model.squareColor[square])
                     << "kill " << kill << ", square " << square;
             }
-            EXPECT_EQ(model.MoveFrom, entry.model.MoveFrom);
-            EXPECT_EQ(model.MoveTo, entry.model.MoveTo);
-            EXPECT_EQ(model.SquareOccupant[20], WhitePiece);
+            EXPECT_EQ(model.moveFrom, entry.model.moveFrom);
+            EXPECT_EQ(model.moveTo, entry.model.moveTo);
+            EXPECT_EQ(model.squareOccupant[20], WhitePiece);
         }
         // The next writer carries on from the record that is on disk.
         progress->started.store(onDisk);

@@ -5,13 +5,13 @@
 // step, so it replays exactly. KELVOR_RANDOM_PLAY_SEED=<n> plays another one.
 
 #include "fakes.h"
-#include "game/board_model.h"
 #include "game/board_view.h"
 #include "game/game.h"
-#include "game/palette.h"
-#include "game/square_images.h"
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
+#include "model/board_model.h"
+#include "model/palette.h"
+#include "model/square_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,12 +59,10 @@ class ShadowView : public BoardView {
     }
     void setWinnerLine(const std::string& text) override { winner = text; }
     void beep() override { ++beeps; }
-    void showMessage(const std::string& text) override { lastMessage = text; }
 
     std::array<std::string, ViewCount> picture{};
     std::array<bool, ViewCount> visible{};
     std::string winner;
-    std::string lastMessage;
     int beeps = 0;
     std::string fault;
 };
@@ -109,16 +107,16 @@ int otherColor(int color) {
 }
 
 bool sameSquare(const BoardModel& a, const BoardModel& b, int i) {
-    return a.SquareId[i] == b.SquareId[i] && a.SquareColor[i] == b.SquareColor[i] &&
-           a.SquareOccupant[i] == b.SquareOccupant[i] && a.SquareImage[i] == b.SquareImage[i];
+    return a.squareId[i] == b.squareId[i] && a.squareColor[i] == b.squareColor[i] &&
+           a.squareOccupant[i] == b.squareOccupant[i] && a.squareImage[i] == b.squareImage[i];
 }
 
 std::string describe(const BoardModel& m, int i) {
     std::ostringstream out;
-    out << "entry " << i << " (id " << (m.SquareId[i] ? std::to_string(*m.SquareId[i]) : "-")
-        << ", colour " << (m.SquareColor[i] ? std::to_string(*m.SquareColor[i]) : "-")
-        << ", occupant " << (m.SquareOccupant[i] ? std::to_string(*m.SquareOccupant[i]) : "-")
-        << ", image " << m.SquareImage[i].value_or("-") << ")";
+    out << "entry " << i << " (id " << (m.squareId[i] ? std::to_string(*m.squareId[i]) : "-")
+        << ", colour " << (m.squareColor[i] ? std::to_string(*m.squareColor[i]) : "-")
+        << ", occupant " << (m.squareOccupant[i] ? std::to_string(*m.squareOccupant[i]) : "-")
+        << ", image " << m.squareImage[i].value_or("-") << ")";
     return out.str();
 }
 
@@ -151,13 +149,13 @@ bool isUnset(const JournalValue& v) {
 
 // Lines first+2..first+4 of a record against one square of the model.
 std::string fieldsMatch(const JournalValues& values, int first, const BoardModel& m, int index) {
-    const auto& image = m.SquareImage[index];
+    const auto& image = m.squareImage[index];
     const bool imageOk = image ? name(values[first + 1]) == *image : isUnset(values[first + 1]);
     const auto cellOk = [&](const JournalValue& v, const std::optional<int>& cell) {
         return cell ? number(v) == *cell : isUnset(v);
     };
-    if (!imageOk || !cellOk(values[first + 2], m.SquareColor[index]) ||
-        !cellOk(values[first + 3], m.SquareOccupant[index])) {
+    if (!imageOk || !cellOk(values[first + 2], m.squareColor[index]) ||
+        !cellOk(values[first + 3], m.squareOccupant[index])) {
         return "the journal's lines " + std::to_string(first + 2) + "-" +
                std::to_string(first + 4) + " do not read back as " + describe(m, index);
     }
@@ -188,7 +186,7 @@ class RandomPlay : public ::testing::Test {
 
     QTemporaryDir dir;
     BoardModel model;
-    LastMoveJournal journal{AppFilePath(dir.path().toStdString())};
+    LastMoveJournal journal{ProgramFolder(dir.path().toStdString())};
     test::FixedTime time{"12:00:00"};
     UniformRandom random;
     Game game{model, journal, time, random};
@@ -199,16 +197,16 @@ class RandomPlay : public ::testing::Test {
     // Holds after every operation once the board window has loaded.
     std::string checkRanges() const {
         for (int i = 0; i < BoardSquares; ++i) {
-            if (model.SquareColor[i] != checkerboardColor(i)) {
+            if (model.squareColor[i] != checkerboardColor(i)) {
                 return "board colour broke the checkerboard: " + describe(model, i);
             }
-            if (!model.SquareOccupant[i] || !isOccupant(*model.SquareOccupant[i])) {
+            if (!model.squareOccupant[i] || !isOccupant(*model.squareOccupant[i])) {
                 return "board occupant out of range: " + describe(model, i);
             }
-            if (model.SquareId[i] != i) {
+            if (model.squareId[i] != i) {
                 return "board id changed: " + describe(model, i);
             }
-            if (model.SquareImage[i] && !knownImageName(*model.SquareImage[i])) {
+            if (model.squareImage[i] && !knownImageName(*model.squareImage[i])) {
                 return "board image is none of the six: " + describe(model, i);
             }
             if (view.visible[i] && !knownImageName(view.picture[i])) {
@@ -217,11 +215,11 @@ class RandomPlay : public ::testing::Test {
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot && newGameSeen; ++slot) {
             const PaletteSlot& p = paletteSlot(slot);
-            const auto& image = model.SquareImage[slot];
+            const auto& image = model.squareImage[slot];
             // A capture from the slot empties it; the palette step refills it.
-            if (model.SquareColor[slot] != p.color || model.SquareId[slot] != slot ||
-                (model.SquareOccupant[slot] != p.occupant &&
-                 model.SquareOccupant[slot] != NoPiece) ||
+            if (model.squareColor[slot] != p.color || model.squareId[slot] != slot ||
+                (model.squareOccupant[slot] != p.occupant &&
+                 model.squareOccupant[slot] != NoPiece) ||
                 (image && *image != imageFor(NoPiece, p.color))) {
                 return "palette slot out of its range: " + describe(model, slot);
             }
@@ -230,7 +228,7 @@ class RandomPlay : public ::testing::Test {
         if (!sameSquare(model, blank, SpareEntry)) {
             return "the spare entry was written: " + describe(model, SpareEntry);
         }
-        for (const auto& reg : {model.MoveFrom, model.MoveTo}) {
+        for (const auto& reg : {model.moveFrom, model.moveTo}) {
             if (reg && !hasView(*reg)) {
                 return "a move register holds " + std::to_string(*reg);
             }
@@ -254,7 +252,7 @@ class RandomPlay : public ::testing::Test {
             if (view.winner != expected || view.beeps != beepsBefore + 1) {
                 return "a won board did not announce '" + expected + "' with a beep";
             }
-            if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo) {
+            if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo) {
                 return "the drop that announces the winner moved the registers";
             }
             if (bytesAfter != bytesBefore) {
@@ -262,8 +260,8 @@ class RandomPlay : public ::testing::Test {
             }
             return othersUnchanged(before, model, {});
         }
-        if (model.MoveFrom != s || model.MoveTo != t) {
-            return "MoveFrom/MoveTo do not name the drop";
+        if (model.moveFrom != s || model.moveTo != t) {
+            return "moveFrom/moveTo do not name the drop";
         }
 
         // The palette step changes occupants before the rules look at their samples.
@@ -276,8 +274,8 @@ class RandomPlay : public ::testing::Test {
                 }
                 return othersUnchanged(before, model, {});
             }
-            staged.SquareOccupant[t] = paletteSlot(s).occupant;
-            staged.SquareOccupant[s] = paletteSlot(s).occupant;
+            staged.squareOccupant[t] = paletteSlot(s).occupant;
+            staged.squareOccupant[s] = paletteSlot(s).occupant;
         }
         const int a = before.occupant(s), ac = before.color(s);
         const int b = before.occupant(t), bc = before.color(t);
@@ -311,12 +309,12 @@ class RandomPlay : public ::testing::Test {
             return error;
         }
         const int landing = captures ? ac : otherColor(ac);
-        if (model.occupant(s) != NoPiece || model.SquareColor[s] != ac ||
-            model.SquareImage[s] != std::string(imageFor(NoPiece, ac))) {
+        if (model.occupant(s) != NoPiece || model.squareColor[s] != ac ||
+            model.squareImage[s] != std::string(imageFor(NoPiece, ac))) {
             return "the source is not left empty: " + describe(model, s);
         }
-        if (model.occupant(t) != a || model.SquareColor[t] != landing ||
-            model.SquareImage[t] != std::string(imageFor(a, landing))) {
+        if (model.occupant(t) != a || model.squareColor[t] != landing ||
+            model.squareImage[t] != std::string(imageFor(a, landing))) {
             return "the target does not hold the moved piece: " + describe(model, t);
         }
         if (!equalsIgnoringCase(view.picture[s], imageFor(NoPiece, ac)) ||
@@ -345,7 +343,7 @@ class RandomPlay : public ::testing::Test {
         const auto record = decodeRecord(bytesBefore);
         if (!record || number((*record)[0]) == NoMoveMarker) {
             kind = "cancel nothing";
-            if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo ||
+            if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo ||
                 view.picture != viewBefore.picture) {
                 return "a Cancel with nothing to cancel changed something";
             }
@@ -359,8 +357,8 @@ class RandomPlay : public ::testing::Test {
             return "the game wrote a record naming " + std::to_string(from) + " and " +
                    std::to_string(to);
         }
-        if (model.MoveFrom != from || model.MoveTo != to) {
-            return "Cancel did not set MoveFrom/MoveTo from the record";
+        if (model.moveFrom != from || model.moveTo != to) {
+            return "Cancel did not set moveFrom/moveTo from the record";
         }
         for (auto error : {recordHalfMatches(*record, 0, model, from),
                            recordHalfMatches(*record, 4, model, to)}) {
@@ -392,7 +390,7 @@ class RandomPlay : public ::testing::Test {
             return "Start Game did not write the game-start record";
         }
         const bool toMatches =
-            before.MoveTo ? number((*record)[4]) == *before.MoveTo : isUnset((*record)[4]);
+            before.moveTo ? number((*record)[4]) == *before.moveTo : isUnset((*record)[4]);
         if (auto e = fieldsMatch(*record, 0, before, before.moveFromIndex()); !e.empty()) {
             return "game-start record: " + e;
         }
@@ -400,7 +398,7 @@ class RandomPlay : public ::testing::Test {
             !e.empty() || !toMatches) {
             return "game-start record: line 5 or " + e;
         }
-        if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo) {
+        if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo) {
             return "Start Game moved the registers";
         }
         if (!view.winner.empty()) {
@@ -408,14 +406,14 @@ class RandomPlay : public ::testing::Test {
         }
         for (int i = 0; i < BoardSquares; ++i) {
             const std::string image(imageFor(startOccupant(i), checkerboardColor(i)));
-            if (model.occupant(i) != startOccupant(i) || model.SquareImage[i] != image ||
+            if (model.occupant(i) != startOccupant(i) || model.squareImage[i] != image ||
                 !view.visible[i] || view.picture[i] != image) {
                 return "not the start position: " + describe(model, i);
             }
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
-            if (model.SquareOccupant[slot] != paletteSlot(slot).occupant ||
-                model.SquareImage[slot] != before.SquareImage[slot] || view.visible[slot] ||
+            if (model.squareOccupant[slot] != paletteSlot(slot).occupant ||
+                model.squareImage[slot] != before.squareImage[slot] || view.visible[slot] ||
                 view.picture[slot] != viewBefore.picture[slot]) {
                 return "palette slot not reset as it should be: " + describe(model, slot);
             }
@@ -427,12 +425,12 @@ class RandomPlay : public ::testing::Test {
         if (journalBytes() != bytesBefore) {
             return "the window's load wrote the journal";
         }
-        if (model.MoveFrom != before.MoveFrom || model.MoveTo != before.MoveTo) {
+        if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo) {
             return "the window's load moved the registers";
         }
         for (int i = 0; i < BoardSquares; ++i) {
             if (model.occupant(i) != startOccupant(i) || view.visible[i] ||
-                model.SquareImage[i] != before.SquareImage[i]) {
+                model.squareImage[i] != before.squareImage[i]) {
                 return "not the hidden start position: " + describe(model, i);
             }
         }
@@ -483,7 +481,8 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
         if (newGame) {
             time.set("12:00:" + std::string(below(6) == 0 ? "00" : std::to_string(10 + below(50))));
             op = "Start Game";
-            game.startGame(view);
+            game.beginNewGame();
+            game.setUpNewGame(view);
             kind = "new game";
             error = checkStartGame(before, viewBefore);
             boardShown = newGameSeen = true;

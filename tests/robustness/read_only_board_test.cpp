@@ -3,9 +3,10 @@
 // Last Move takes back the move just made, neither an older record left on
 // disk nor nothing at all. Run as an ordinary user; root writes anywhere.
 
-#include "game/codes.h"
-#include "game/module1.h"
-#include "ui/board/form1.h"
+#include "game_session.h"
+#include "model/codes.h"
+#include "ui/board/board_window.h"
+#include "ui/board/picture_loader.h"
 #include "ui/board/square_view.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -77,8 +77,9 @@ class ReadOnlyProgramFolderTest : public QObject {
     void expectSquare(int index, const char* picture, int occupant);
 
     std::optional<QTemporaryDir> folder_;
-    std::unique_ptr<Module1> module_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<PictureLoader> pictures_;
+    std::unique_ptr<BoardWindow> form_;
 };
 
 void ReadOnlyProgramFolderTest::initTestCase() {
@@ -100,7 +101,8 @@ void ReadOnlyProgramFolderTest::init() {
 
 void ReadOnlyProgramFolderTest::cleanup() {
     form_.reset();
-    module_.reset();
+    pictures_.reset();
+    session_.reset();
     if (folder_) {
         chmod(QFile::encodeName(folder_->path()).constData(), 0755);
         folder_.reset();
@@ -108,18 +110,11 @@ void ReadOnlyProgramFolderTest::cleanup() {
 }
 
 void ReadOnlyProgramFolderTest::startGame() {
-    // Start Game asks who moves first in a modal box: answer it once it is up.
-    auto* answer = new QTimer(form_.get());
-    connect(answer, &QTimer::timeout, answer, [answer] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            answer->stop();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer->start(5);
+    // Start Game says who moves first; the board is set up once that is read.
     click("Command1");
-    QVERIFY(!answer->isActive());
-    delete answer;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    box->button(QMessageBox::Ok)->click();
 }
 
 void ReadOnlyProgramFolderTest::drop(int source, int target) {
@@ -138,7 +133,7 @@ void ReadOnlyProgramFolderTest::expectSquare(int index, const char* picture, int
     const QImage file = QImage(path(picture)).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!file.isNull() && shown == file,
              qPrintable(QStringLiteral("square %1 does not show %2").arg(index).arg(picture)));
-    QCOMPARE(module_->model.occupant(index), occupant);
+    QCOMPARE(session_->model.occupant(index), occupant);
 }
 
 void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade_data() {
@@ -156,8 +151,9 @@ void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
     }
     QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0555), 0);
 
-    module_ = std::make_unique<Module1>(folder_->path().toStdString());
-    form_ = std::make_unique<Form1>(*module_);
+    session_ = std::make_unique<GameSession>(folder_->path().toStdString());
+    pictures_ = std::make_unique<PictureLoader>(session_->folder);
+    form_ = std::make_unique<BoardWindow>(session_->game, *pictures_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board_model.h"
-#include "game/square_images.h"
+#include "model/board_model.h"
+#include "model/square_pictures.h"
 
 #include <array>
 #include <stdexcept>
@@ -24,10 +24,10 @@ inline void setBoard(BoardModel& model, const std::array<std::string_view, 8>& r
             const int occupant = text[column] == 'Y'   ? YellowPiece
                                  : text[column] == 'W' ? WhitePiece
                                                        : NoPiece;
-            model.SquareId[i] = i;
-            model.SquareColor[i] = checkerboardColor(i);
-            model.SquareOccupant[i] = occupant;
-            model.SquareImage[i] = std::string(imageFor(occupant, checkerboardColor(i)));
+            model.squareId[i] = i;
+            model.squareColor[i] = checkerboardColor(i);
+            model.squareOccupant[i] = occupant;
+            model.squareImage[i] = std::string(imageFor(occupant, checkerboardColor(i)));
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/time_source.h"
+#include "game/clock.h"
 #include "game/uniform_random.h"
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 namespace kelvor::test {
 
-class FixedTime : public TimeSource {
+class FixedTime : public Clock {
   public:
     explicit FixedTime(std::string time) : time_(std::move(time)) {}
     std::string timeOfDay() const override { return time_; }

@@ -2,9 +2,9 @@
 
 #include "board_text.h"
 #include "fakes.h"
-#include "game/board_model.h"
 #include "game/game.h"
 #include "journal/last_move_journal.h"
+#include "model/board_model.h"
 #include "recording_view.h"
 #include "temp_program_dir.h"
 
@@ -16,15 +16,22 @@ namespace kelvor::test {
 // no numbers drawn) and a recording view. started() gives the start position.
 class GameFixture : public ::testing::Test {
   protected:
+    // Start Game as the board window runs it: the message, read at once, then
+    // the board. Gives the message.
+    std::string playStartGame() {
+        std::string message = game.beginNewGame();
+        game.setUpNewGame(view);
+        return message;
+    }
     void startGame() {
-        game.startGame(view);
+        playStartGame();
         view.calls.clear();
     }
     std::string journalBytes() const { return dir.read("LastMove.dat"); }
 
     TempProgramDir dir;
     BoardModel model;
-    LastMoveJournal journal{AppFilePath(dir.path())};
+    LastMoveJournal journal{ProgramFolder(dir.path())};
     FixedTime time{"12:00:00"};
     ScriptedRandom random;
     Game game{model, journal, time, random};

@@ -13,7 +13,6 @@ class NullView final : public BoardView {
     void setSquareVisible(int, bool) override {}
     void setWinnerLine(const std::string&) override {}
     void beep() override {}
-    void showMessage(const std::string&) override {}
 };
 
 } // namespace kelvor::test

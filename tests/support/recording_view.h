@@ -2,7 +2,6 @@
 
 #include "game/board_view.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,15 +18,8 @@ class RecordingView : public BoardView {
     }
     void setWinnerLine(const std::string& text) override { calls.push_back("winner " + text); }
     void beep() override { calls.push_back("beep"); }
-    void showMessage(const std::string& text) override {
-        calls.push_back("message " + text);
-        if (onMessage) {
-            onMessage(text);
-        }
-    }
 
     std::vector<std::string> calls;
-    std::function<void(const std::string&)> onMessage;
 };
 
 } // namespace kelvor::test

@@ -1,6 +1,6 @@
 #include "square_drag.h"
 
-#include "game/codes.h"
+#include "model/codes.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "square_view.h"
 
-#include "game/codes.h"
+#include "model/codes.h"
 #include "square_drag.h"
 
 #include <QDrag>

@@ -34,6 +34,9 @@ class SquareView : public QWidget {
   signals:
     // A square of this window, possibly this very one, was dropped here.
     void dropped(int target, int source);
+    // Asks for this square's cells. A press always starts a drag, so a player
+    // never sends it; inspection tools do.
+    void informationRequested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,13 +1,11 @@
 #include "journal_view.h"
 
-#include "game/board_model.h"
 #include "journal/journal_record.h"
+#include "model/board_model.h"
 
 namespace kelvor {
 
 namespace {
-
-constexpr char LineEnd[] = "\r\n";
 
 // One half of the record: the register names the square only when it is an entry.
 void loadSquare(BoardModel& model, const JournalValues& values, int first,
@@ -18,13 +16,13 @@ void loadSquare(BoardModel& model, const JournalValues& values, int first,
     }
     moveRegister = square->index;
     if (square->image) {
-        model.SquareImage[square->index] = *square->image;
+        model.squareImage[square->index] = *square->image;
     }
     if (square->color) {
-        model.SquareColor[square->index] = *square->color;
+        model.squareColor[square->index] = *square->color;
     }
     if (square->occupant) {
-        model.SquareOccupant[square->index] = *square->occupant;
+        model.squareOccupant[square->index] = *square->occupant;
     }
 }
 
@@ -34,8 +32,8 @@ std::string journalViewText(BoardModel& model, const std::optional<JournalValues
     if (!record) {
         return {};
     }
-    loadSquare(model, *record, 0, model.MoveFrom);
-    loadSquare(model, *record, 4, model.MoveTo);
+    loadSquare(model, *record, 0, model.moveFrom);
+    loadSquare(model, *record, 4, model.moveTo);
 
     std::string text;
     for (std::size_t i = 0; i < record->size(); ++i) {

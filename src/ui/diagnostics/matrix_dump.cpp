@@ -1,27 +1,26 @@
 #include "matrix_dump.h"
 
-#include "game/board_model.h"
-#include "game/time_source.h"
+#include "game/clock.h"
 #include "journal/journal_value.h"
+#include "model/board_model.h"
 
 namespace kelvor {
 
 namespace {
 constexpr char Gap[] = "   ";
-constexpr char LineEnd[] = "\r\n";
 } // namespace
 
-std::string matrixDumpText(const BoardModel& model, const TimeSource& time) {
+std::string matrixDumpText(const BoardModel& model, const Clock& time) {
     std::string text = time.timeOfDay();
     for (int i = 0; i < EntryCount; ++i) {
         text += LineEnd;
-        text += numberText(model.SquareId[i]);
+        text += numberText(model.squareId[i]);
         text += Gap;
-        text += numberText(model.SquareOccupant[i]);
+        text += numberText(model.squareOccupant[i]);
         text += Gap;
-        text += numberText(model.SquareColor[i]);
+        text += numberText(model.squareColor[i]);
         text += Gap;
-        text += model.SquareImage[i].value_or(std::string());
+        text += model.squareImage[i].value_or(std::string());
         text += LineEnd;
     }
     return text;

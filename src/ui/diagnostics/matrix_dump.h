@@ -5,10 +5,10 @@
 namespace kelvor {
 
 struct BoardModel;
-class TimeSource;
+class Clock;
 
 // The whole model as text: the time of day, then one line per entry 0..70
 // (id, occupant, colour, image), entries separated by an empty line.
-std::string matrixDumpText(const BoardModel& model, const TimeSource& time);
+std::string matrixDumpText(const BoardModel& model, const Clock& time);
 
 } // namespace kelvor

@@ -1,7 +1,7 @@
 #include "square_information.h"
 
-#include "game/board_model.h"
 #include "journal/journal_value.h"
+#include "model/board_model.h"
 
 namespace kelvor {
 
@@ -9,8 +9,8 @@ std::string squareInformationText(const BoardModel& model, int entry) {
     if (!isEntry(entry)) {
         return {};
     }
-    return numberText(model.SquareId[entry]) + "   " + numberText(model.SquareColor[entry]) +
-           "   " + numberText(model.SquareOccupant[entry]);
+    return numberText(model.squareId[entry]) + "   " + numberText(model.squareColor[entry]) +
+           "   " + numberText(model.squareOccupant[entry]);
 }
 
 } // namespace kelvor

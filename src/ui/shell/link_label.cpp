@@ -1,13 +1,14 @@
 #include "link_label.h"
 
-#include "open_link.h"
-
 #include <QMouseEvent>
 #include <QPalette>
 
+#include <utility>
+
 namespace kelvor {
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+LinkLabel::LinkLabel(LinkOpener opener, QWidget* parent)
+    : QLabel(parent), opener_(std::move(opener)) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -17,7 +18,7 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
     setPalette(colours);
 
-    connect(this, &LinkLabel::clicked, this, [this] { OpenLink(text()); });
+    connect(this, &LinkLabel::clicked, this, [this] { openLink(opener_, text()); });
 }
 
 void LinkLabel::setAddress(const QString& address) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link_opener.h"
+
 #include <QLabel>
 
 namespace kelvor {
@@ -9,7 +11,7 @@ namespace kelvor {
 class LinkLabel : public QLabel {
     Q_OBJECT
   public:
-    explicit LinkLabel(QWidget* parent = nullptr);
+    explicit LinkLabel(LinkOpener opener, QWidget* parent = nullptr);
 
     // Shows `address` and resizes the label to fit it.
     void setAddress(const QString& address);
@@ -22,6 +24,7 @@ class LinkLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    LinkOpener opener_;
     bool pressed_ = false;
 };
 

@@ -1,13 +1,13 @@
 #include "notes_page.h"
 
-#include "game/app_file_path.h"
+#include "journal/program_folder.h"
 
 #include <QUrl>
 
 namespace kelvor {
 
-QString notesPageAddress(const AppFilePath& files) {
-    const QString path = QString::fromStdU16String(files("kelvor.html").generic_u16string());
+QString notesPageAddress(const ProgramFolder& folder) {
+    const QString path = QString::fromStdU16String(folder.file("kelvor.html").generic_u16string());
     return QUrl::fromLocalFile(path).toString();
 }
 

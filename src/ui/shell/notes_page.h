@@ -4,10 +4,10 @@
 
 namespace kelvor {
 
-class AppFilePath;
+class ProgramFolder;
 
 // The address of the page with the rules and notes installed beside the
 // program; the help page and the About box link to it.
-QString notesPageAddress(const AppFilePath& files);
+QString notesPageAddress(const ProgramFolder& folder);
 
 } // namespace kelvor

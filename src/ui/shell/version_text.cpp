@@ -4,7 +4,7 @@
 
 namespace kelvor {
 
-QString VersionText() {
+QString versionText() {
     return QStringLiteral("Version %1.%2.%3")
         .arg(VersionMajor)
         .arg(VersionMinor)

@@ -5,6 +5,6 @@
 namespace kelvor {
 
 // "Version major.minor.revision" of this build, as shown to the user.
-QString VersionText();
+QString versionText();
 
 } // namespace kelvor

@@ -1,6 +1,7 @@
 #include "board_window_fixture.h"
-#include "game/codes.h"
-#include "ui/twips.h"
+#include "log_capture.h"
+#include "model/codes.h"
+#include "ui/common/twips.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -54,7 +55,7 @@ QString caption(const QWidget* widget) {
     return {};
 }
 
-QStringList visibleControls(const Form1& form) {
+QStringList visibleControls(const BoardWindow& form) {
     QStringList names;
     for (const QWidget* child : form.findChildren<QWidget*>()) {
         if (child->isVisible() && !child->objectName().isEmpty() &&
@@ -72,26 +73,6 @@ QImage solidPicture(const QColor& color) {
     return image;
 }
 
-// Collects what the program reports on standard error while it lives.
-class ErrorCapture {
-  public:
-    ErrorCapture() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~ErrorCapture() { std::cerr.rdbuf(old_); }
-    std::string text() const { return text_.str(); }
-
-  private:
-    std::ostringstream text_;
-    std::streambuf* old_;
-};
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 class BoardWindowTest : public QObject {
@@ -99,10 +80,10 @@ class BoardWindowTest : public QObject {
 
   private:
     std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<BoardWindow> form;
 
     void openWindow() {
-        form = std::make_unique<Form1>(*program->module);
+        form = program->openBoardWindow();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -246,13 +227,14 @@ class BoardWindowTest : public QObject {
         QString title, text;
         int buttons = 0;
         bool boardShownDuringMessage = true;
-        answerNextMessage([&](QMessageBox* box) {
-            title = box->windowTitle();
-            text = box->text();
-            buttons = int(box->buttons().size());
-            boardShownDuringMessage = squareView(*form, 0)->isVisible();
-        });
         form->findChild<QAbstractButton*>("Command1")->click();
+        QMessageBox* box = shownMessage();
+        QVERIFY(box != nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = int(box->buttons().size());
+        boardShownDuringMessage = squareView(*form, 0)->isVisible();
+        dismissMessage();
 
         QCOMPARE(title, QStringLiteral("Kelvor"));
         QVERIFY2(text == "YELLOW moves first." || text == "WHITE moves first.", qPrintable(text));
@@ -298,14 +280,14 @@ class BoardWindowTest : public QObject {
 
         QCOMPARE(program->journal(), std::string(" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n"
                                                  " 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n"));
-        QCOMPARE(program->module->model.occupant(9), NoPiece);
-        QCOMPARE(program->module->model.occupant(17), YellowPiece);
+        QCOMPARE(program->session->model.occupant(9), NoPiece);
+        QCOMPARE(program->session->model.occupant(17), YellowPiece);
         expectBoard({"WWWWWWWW", "WWWWWWWW", "........", "........", "........", ".Y......",
                      "Y.YYYYYY", "YYYYYYYY"});
 
         form->findChild<QAbstractButton*>("Command5")->click();
         expectBoard(StartRows);
-        QCOMPARE(program->module->model.occupant(9), YellowPiece);
+        QCOMPARE(program->session->model.occupant(9), YellowPiece);
     }
 
     void squareTakesADropOfItself() {
@@ -314,8 +296,8 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = dragSquare(*form, 9, 9);
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
-        QCOMPARE(program->module->model.MoveFrom, std::optional<int>(9));
-        QCOMPARE(program->module->model.MoveTo, std::optional<int>(9));
+        QCOMPARE(program->session->model.moveFrom, std::optional<int>(9));
+        QCOMPARE(program->session->model.moveTo, std::optional<int>(9));
         QCOMPARE(program->journal(), journalBefore);
         expectBoard(StartRows);
     }
@@ -345,7 +327,7 @@ class BoardWindowTest : public QObject {
         const QByteArray ownPayload = own->data(format);
         const QByteArray ownToken = ownPayload.left(ownPayload.indexOf(' '));
         std::unique_ptr<ProgramUnderTest> otherProgram;
-        std::unique_ptr<Form1> secondWindow;
+        std::unique_ptr<BoardWindow> secondWindow;
         if (kind == "text") {
             data.setText(QString::fromLatin1(ownPayload));
         } else if (kind == "files") {
@@ -358,7 +340,7 @@ class BoardWindowTest : public QObject {
         } else if (kind == "second board window") {
             // A second window would pre-set the shared board; it gets its own game.
             otherProgram = std::make_unique<ProgramUnderTest>();
-            secondWindow = std::make_unique<Form1>(*otherProgram->module);
+            secondWindow = otherProgram->openBoardWindow();
             std::unique_ptr<QMimeData> other(squareView(*secondWindow, 9)->dragData());
             data.setData(format, other->data(format));
         } else if (kind == "out of range") {
@@ -379,7 +361,7 @@ class BoardWindowTest : public QObject {
         QVERIFY(!outcome.moveAccepted);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
-        QCOMPARE(program->module->model.MoveTo, std::optional<int>());
+        QCOMPARE(program->session->model.moveTo, std::optional<int>());
         expectBoard(StartRows);
     }
 
@@ -388,8 +370,8 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = dragSquare(*form, 9, 17);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
-        QCOMPARE(program->module->model.MoveFrom, std::optional<int>());
-        QCOMPARE(program->module->model.occupant(17), NoPiece);
+        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QCOMPARE(program->session->model.occupant(17), NoPiece);
         QVERIFY(!program->dir.exists("LastMove.dat"));
     }
 
@@ -410,7 +392,7 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = deliverDrop(widget, *data);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
-        QCOMPARE(program->module->model.MoveFrom, std::optional<int>());
+        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
         expectBoard(StartRows);
     }
 
@@ -490,10 +472,10 @@ class BoardWindowTest : public QObject {
             QVERIFY(!squareView(*form, i)->isVisible());
         }
         // The game state outlives the window; opening it pre-sets the board anew.
-        const BoardModel& model = program->module->model;
-        QCOMPARE(model.MoveFrom, std::optional<int>(9));
-        QCOMPARE(model.MoveTo, std::optional<int>(17));
-        QCOMPARE(model.SquareImage[17], std::optional<std::string>("YellowR.bmp"));
+        const BoardModel& model = program->session->model;
+        QCOMPARE(model.moveFrom, std::optional<int>(9));
+        QCOMPARE(model.moveTo, std::optional<int>(17));
+        QCOMPARE(model.squareImage[17], std::optional<std::string>("YellowR.bmp"));
         QCOMPARE(model.occupant(9), YellowPiece);
         QCOMPARE(model.occupant(17), NoPiece);
         QCOMPARE(program->journal(), journal);
@@ -505,7 +487,7 @@ class BoardWindowTest : public QObject {
     void exitClosesTheEnclosingChildWindow() {
         form.reset();
         QMdiArea area;
-        auto* window = new Form1(*program->module);
+        auto* window = new BoardWindow(program->session->game, *program->pictures);
         QPointer<QMdiSubWindow> child = area.addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
         area.show();
@@ -533,7 +515,7 @@ class BoardWindowTest : public QObject {
         QCOMPARE(directions->text(), QStringLiteral("Directions"));
         QCOMPARE(form->actions(),
                  (QList<QAction*>{directions, form->findChild<QAction*>("mnuExit")}));
-        QSignalSpy requests(form.get(), &Form1::directionsRequested);
+        QSignalSpy requests(form.get(), &BoardWindow::directionsRequested);
         directions->trigger();
         QCOMPARE(requests.size(), 1);
         QVERIFY(form->isVisible());
@@ -546,7 +528,7 @@ class BoardWindowTest : public QObject {
         QVERIFY(QFile::remove(QString::fromStdString(program->dir.file("YellowR.bmp").string())));
         program->dir.write("WhiteB.bmp", "BM this is no picture");
 
-        ErrorCapture errors;
+        LogCapture log;
         pressStartGame(*form);
         QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
 
@@ -556,9 +538,10 @@ class BoardWindowTest : public QObject {
         QCOMPARE(squareView(*form, 17)->accessibleName(),
                  QStringLiteral("Square 17: yellow piece on red"));
         // Shown on many squares, each unreadable file is reported once.
-        QCOMPARE(occurrences(errors.text(), "YellowR.bmp"), 1);
-        QCOMPARE(occurrences(errors.text(), "WhiteB.bmp"), 1);
-        QCOMPARE(occurrences(errors.text(), "YellowB.bmp"), 0);
+        QCOMPARE(log.count("kelvor.pictures: cannot read the picture"), 2);
+        QCOMPARE(log.count("YellowR.bmp"), 1);
+        QCOMPARE(log.count("WhiteB.bmp"), 1);
+        QCOMPARE(log.count("YellowB.bmp"), 0);
     }
 
     void picturesAreReadAgainEachTimeTheyAreShown() {

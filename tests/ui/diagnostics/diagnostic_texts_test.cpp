@@ -24,14 +24,14 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 void expectSameModel(const BoardModel& actual, const BoardModel& expected) {
-    EXPECT_EQ(actual.MoveFrom, expected.MoveFrom);
-    EXPECT_EQ(actual.MoveTo, expected.MoveTo);
+    EXPECT_EQ(actual.moveFrom, expected.moveFrom);
+    EXPECT_EQ(actual.moveTo, expected.moveTo);
     for (int i = 0; i < EntryCount; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
-        EXPECT_EQ(actual.SquareId[i], expected.SquareId[i]);
-        EXPECT_EQ(actual.SquareColor[i], expected.SquareColor[i]);
-        EXPECT_EQ(actual.SquareOccupant[i], expected.SquareOccupant[i]);
-        EXPECT_EQ(actual.SquareImage[i], expected.SquareImage[i]);
+        EXPECT_EQ(actual.squareId[i], expected.squareId[i]);
+        EXPECT_EQ(actual.squareColor[i], expected.squareColor[i]);
+        EXPECT_EQ(actual.squareOccupant[i], expected.squareOccupant[i]);
+        EXPECT_EQ(actual.squareImage[i], expected.squareImage[i]);
     }
 }
 
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, MatrixDumpAfterStartGame,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatrixDumpTest, NegativeNumbersHaveNoLeadingSpace) {
-    model.SquareId[70] = -3;
-    model.SquareOccupant[70] = 12;
+    model.squareId[70] = -3;
+    model.squareOccupant[70] = 12;
     EXPECT_EQ(entryLine(70), "-3    12      ");
 }
 
@@ -115,7 +115,7 @@ TEST_F(SquareInformationTest, NoTextForIndexesOutsideTheModel) {
 }
 
 // A journal file's bytes, the text the view shows for them, and what it
-// writes into a started game whose MoveFrom and MoveTo are 3 and 4.
+// writes into a started game whose moveFrom and moveTo are 3 and 4.
 struct JournalCase {
     const char* name;
     std::string bytes;
@@ -131,8 +131,8 @@ class JournalViewTest : public GameFixture, public ::testing::WithParamInterface
   protected:
     void SetUp() override {
         startGame();
-        model.MoveFrom = 3;
-        model.MoveTo = 4;
+        model.moveFrom = 3;
+        model.moveTo = 4;
     }
 };
 
@@ -152,19 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
                     " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n",
                     " 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 17\r\nYellowR.bmp\r\n 10\r\n 1",
                     [](BoardModel& m) {
-                        m.MoveFrom = 9;
-                        m.MoveTo = 17;
-                        m.SquareOccupant[17] = YellowPiece;
-                        m.SquareImage[17] = "YellowR.bmp";
+                        m.moveFrom = 9;
+                        m.moveTo = 17;
+                        m.squareOccupant[17] = YellowPiece;
+                        m.squareImage[17] = "YellowR.bmp";
                     }},
-        // The marker names no square: that half writes nothing, not even MoveFrom.
+        // The marker names no square: that half writes nothing, not even moveFrom.
         JournalCase{"GameStartRecord",
                     " 99 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n",
                     " 99\r\nWhiteR.bmp\r\n 10\r\n 2\r\n--------\r\n 17\r\nYellowR.bmp\r\n 10\r\n 1",
                     [](BoardModel& m) {
-                        m.MoveTo = 17;
-                        m.SquareOccupant[17] = YellowPiece;
-                        m.SquareImage[17] = "YellowR.bmp";
+                        m.moveTo = 17;
+                        m.squareOccupant[17] = YellowPiece;
+                        m.squareImage[17] = "YellowR.bmp";
                     }},
         JournalCase{"HostileValuesWriteNothing",
                     "500\r\nevil.exe\r\n7\r\n9\r\n-1\r\n../x\r\n1e9\r\nabc\r\n",
@@ -181,21 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                     " 12 \r\nnotes.txt\r\n 3 \r\n 7 \r\n 70 \r\n\r\n\r\n\r\n",
                     " 12\r\nnotes.txt\r\n 3\r\n 7\r\n--------\r\n 70\r\n\r\n\r\n",
                     [](BoardModel& m) {
-                        m.MoveFrom = 12;
-                        m.MoveTo = 70;
+                        m.moveFrom = 12;
+                        m.moveTo = 70;
                     }},
         JournalCase{"EmptyLinesUnsetTheCells",
                     " 12 \r\n\r\n\r\n\r\n 13 \r\nWHITEB.BMP\r\n 5 \r\n 2 \r\n",
                     " 12\r\n\r\n\r\n\r\n--------\r\n 13\r\nWHITEB.BMP\r\n 5\r\n 2",
                     [](BoardModel& m) {
-                        m.MoveFrom = 12;
-                        m.SquareImage[12].reset();
-                        m.SquareColor[12].reset();
-                        m.SquareOccupant[12].reset();
-                        m.MoveTo = 13;
-                        m.SquareImage[13] = "WhiteB.bmp";
-                        m.SquareColor[13] = ColorBlack;
-                        m.SquareOccupant[13] = WhitePiece;
+                        m.moveFrom = 12;
+                        m.squareImage[12].reset();
+                        m.squareColor[12].reset();
+                        m.squareOccupant[12].reset();
+                        m.moveTo = 13;
+                        m.squareImage[13] = "WhiteB.bmp";
+                        m.squareColor[13] = ColorBlack;
+                        m.squareOccupant[13] = WhitePiece;
                     }},
         JournalCase{"ShortFileShowsNothing", " 9 \r\nYellowB.bmp\r\n 5 \r\n", "",
                     [](BoardModel&) {}}),
@@ -219,9 +219,9 @@ TEST_F(JournalViewOfTheGameTest, AfterAMovePutsTheFormerSquaresBackIntoTheModel)
     EXPECT_EQ(journalViewText(model, journal.readValues()),
               " 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 17\r\nboard2.bmp\r\n 10\r\n 0");
     EXPECT_EQ(model.occupant(9), YellowPiece);
-    EXPECT_EQ(model.SquareImage[9], "YellowB.bmp");
+    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
     EXPECT_EQ(model.occupant(17), NoPiece);
-    EXPECT_EQ(model.SquareImage[17], "board2.bmp");
+    EXPECT_EQ(model.squareImage[17], "board2.bmp");
 }
 
 } // namespace

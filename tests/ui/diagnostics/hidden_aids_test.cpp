@@ -1,6 +1,6 @@
 #include "board_window_fixture.h"
-#include "game/codes.h"
-#include "ui/twips.h"
+#include "model/codes.h"
+#include "ui/common/twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,7 +15,7 @@ class HiddenAidsTest : public QObject {
 
   private:
     std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<BoardWindow> form;
 
     QPlainTextEdit* text1() const { return form->findChild<QPlainTextEdit*>("Text1"); }
     QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(name); }
@@ -32,7 +32,7 @@ class HiddenAidsTest : public QObject {
   private slots:
     void init() {
         program = std::make_unique<ProgramUnderTest>();
-        form = std::make_unique<Form1>(*program->module);
+        form = program->openBoardWindow();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -74,7 +74,7 @@ class HiddenAidsTest : public QObject {
 
         // Pressed again, the dump replaces the old one.
         QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
-        form->command6Click();
+        button("Command6")->click();
         QCOMPARE(text1Lines().size(), 1 + 2 * EntryCount);
         QCOMPARE(text1Lines()[1 + 2 * 17], QStringLiteral(" 17    1    10   YellowR.bmp"));
     }
@@ -89,7 +89,7 @@ class HiddenAidsTest : public QObject {
 
         QCOMPARE(text1Lines(), QStringList({" 9", "YellowB.bmp", " 5", " 1", "--------", " 17",
                                             "board2.bmp", " 10", " 0"}));
-        const BoardModel& model = program->module->model;
+        const BoardModel& model = program->session->model;
         QCOMPARE(model.occupant(9), YellowPiece);
         QCOMPARE(model.occupant(17), NoPiece);
         // Model and squares disagree now: the aid restores no picture.
@@ -100,33 +100,29 @@ class HiddenAidsTest : public QObject {
 
     void viewLastMoveWithoutJournalShowsNothing() {
         text1()->setPlainText("old");
-        form->command7Click();
+        button("Command7")->click();
         QCOMPARE(text1()->toPlainText(), QString());
-        QCOMPARE(program->module->model.MoveFrom, std::optional<int>());
-        QCOMPARE(program->module->model.MoveTo, std::optional<int>());
+        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QCOMPARE(program->session->model.moveTo, std::optional<int>());
     }
 
     void squareInformationShowsIdColourAndOccupant() {
         pressStartGame(*form);
-        QString title, text;
-        answerNextMessage([&](QMessageBox* box) {
-            title = box->windowTitle();
-            text = box->text();
-        });
-        form->picture1Click(9);
-        QCOMPARE(title, QStringLiteral("Kelvor"));
-        QCOMPARE(text, QStringLiteral(" 9    5    1"));
+        emit squareView(*form, 9)->informationRequested();
+        QMessageBox* box = shownMessage();
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Kelvor"));
+        QCOMPARE(box->text(), QStringLiteral(" 9    5    1"));
+        dismissMessage();
     }
 
     void pressingASquareStartsADragAndNeverTheInformation() {
         pressStartGame(*form);
         QWidget* nine = squareView(*form, 9);
-        bool messageShown = false;
-        answerNextMessage([&](QMessageBox*) { messageShown = true; });
         QTest::mouseClick(nine, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
         QTest::qWait(100);
-        QVERIFY(!messageShown);
-        QCOMPARE(program->module->model.occupant(9), YellowPiece);
+        QCOMPARE(shownMessage(), nullptr);
+        QCOMPARE(program->session->model.occupant(9), YellowPiece);
     }
 };
 

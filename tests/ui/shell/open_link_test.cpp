@@ -1,9 +1,9 @@
 #include "shell_fixture.h"
 
-#include "game/app_file_path.h"
+#include "journal/program_folder.h"
 #include "ui/shell/link_label.h"
+#include "ui/shell/link_opener.h"
 #include "ui/shell/notes_page.h"
-#include "ui/shell/open_link.h"
 
 #include <QList>
 #include <QSignalSpy>
@@ -16,12 +16,7 @@ class OpenLinkTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        opened_.clear();
-        setLinkOpener([this](const QUrl& url) { opened_.append(url); });
-    }
-
-    void cleanup() { setLinkOpener({}); }
+    void init() { opened_.clear(); }
 
     void handsOnWebAndFileAddresses_data() {
         QTest::addColumn<QString>("address");
@@ -34,7 +29,7 @@ class OpenLinkTest : public QObject {
     void handsOnWebAndFileAddresses() {
         QFETCH(QString, address);
 
-        OpenLink(address);
+        openLink(opener(), address);
 
         QCOMPARE(opened_.size(), 1);
         QCOMPARE(opened_.front(), QUrl(address));
@@ -56,7 +51,7 @@ class OpenLinkTest : public QObject {
     void ignoresOtherAddresses() {
         QFETCH(QString, address);
 
-        OpenLink(address);
+        openLink(opener(), address);
 
         QVERIFY2(opened_.isEmpty(), qPrintable(opened_.value(0).toString()));
     }
@@ -73,14 +68,14 @@ class OpenLinkTest : public QObject {
     void notesPageAddressOpensThePageInAnyFolder() {
         QFETCH(QString, folder);
 
-        OpenLink(notesPageAddress(AppFilePath(folder.toStdU16String())));
+        openLink(opener(), notesPageAddress(ProgramFolder(folder.toStdU16String())));
 
         QCOMPARE(opened_.size(), 1);
         QCOMPARE(opened_.front().toLocalFile(), folder + QStringLiteral("/kelvor.html"));
     }
 
     void clickOpensTheLabelsCurrentText() {
-        LinkLabel label;
+        LinkLabel label(opener());
         label.setAddress(QStringLiteral("file:///first/kelvor.html"));
         label.setText(QStringLiteral("https://example.org/second"));
         label.show();
@@ -91,7 +86,7 @@ class OpenLinkTest : public QObject {
     }
 
     void pressWithoutReleaseOverTheLabelOpensNothing() {
-        LinkLabel label;
+        LinkLabel label(opener());
         label.setAddress(QStringLiteral("https://example.org/"));
         label.show();
         QSignalSpy clicks(&label, &LinkLabel::clicked);
@@ -105,7 +100,7 @@ class OpenLinkTest : public QObject {
     }
 
     void showsAddressAsLink() {
-        LinkLabel label;
+        LinkLabel label(opener());
         label.resize(5, 5);
 
         label.setAddress(QStringLiteral("file:///a/rather/long/folder/name/kelvor.html"));
@@ -118,6 +113,11 @@ class OpenLinkTest : public QObject {
     }
 
   private:
+    // Keeps what it is asked to open instead of opening it.
+    LinkOpener opener() {
+        return [this](const QUrl& url) { opened_.append(url); };
+    }
+
     QList<QUrl> opened_;
 };
 

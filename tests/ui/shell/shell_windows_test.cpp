@@ -1,17 +1,18 @@
 #include "shell_fixture.h"
 
-#include "game/app_file_path.h"
-#include "game/module1.h"
-#include "ui/board/form1.h"
-#include "ui/shell/freewelcome.h"
-#include "ui/shell/frmabout.h"
-#include "ui/shell/frmhelp.h"
-#include "ui/shell/frmhelp1.h"
+#include "game_session.h"
+#include "journal/program_folder.h"
+#include "ui/board/board_window.h"
+#include "ui/common/twips.h"
+#include "ui/shell/about_box.h"
+#include "ui/shell/directions_page.h"
+#include "ui/shell/general_information_page.h"
 #include "ui/shell/get_key_value.h"
 #include "ui/shell/line_shape.h"
-#include "ui/shell/mdiform1.h"
-#include "ui/shell/open_link.h"
-#include "ui/twips.h"
+#include "ui/shell/link_label.h"
+#include "ui/shell/link_opener.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/welcome_screen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -44,9 +46,14 @@ const QStringList FrameMenu = {"mnuHelp", "mnuStart", "mnuabout", "mnuExit"};
 const QStringList BoardMenu = {"mnuDir", "mnuExit"};
 const QStringList PageMenu = {"mnuExit"};
 
-// The frame over a program directory of its own, shown and active.
+// The frame over a program directory of its own, shown and active. Links
+// opened from its pages are kept in `opened`; System Info starts nothing.
 struct Shell {
-    Shell() : module(directory.stdPath()), frame(module) {
+    Shell()
+        : session(directory.stdPath()),
+          frame(
+              session.game, session.folder, [this](const QUrl& url) { opened.append(url); },
+              [] { return false; }) {
         frame.resize(1024, 768);
         frame.show();
         QApplication::setActiveWindow(&frame);
@@ -96,9 +103,16 @@ struct Shell {
         return nullptr;
     }
 
+    // The Directions page opens from the board window's menu.
+    void openDirections() {
+        frameItem(QStringLiteral("mnuStart"))->trigger();
+        page<BoardWindow>()->findChild<QAction*>(QStringLiteral("mnuDir"))->trigger();
+    }
+
     ProgramDirectory directory;
-    Module1 module;
-    MDIForm1 frame;
+    QList<QUrl> opened;
+    GameSession session;
+    MainFrame frame;
 };
 
 template <typename T = QLabel> T* control(const QWidget* page, const char* name) {
@@ -116,19 +130,12 @@ class ShellWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        opened_.clear();
-        setLinkOpener([this](const QUrl& url) { opened_.append(url); });
-    }
-
-    void cleanup() { setLinkOpener({}); }
-
     void startShowsTheWelcomeScreenAndTheFrameMenu() {
         Shell shell;
 
         QCOMPARE(shell.frame.windowTitle().left(6), QStringLiteral("Kelvor"));
         QCOMPARE(shell.area()->subWindowList().size(), 1);
-        auto* welcome = shell.page<FreeWelcome>();
+        auto* welcome = shell.page<WelcomeScreen>();
         QVERIFY(welcome);
         QVERIFY(welcome->parentWidget()->isMaximized());
         QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
@@ -166,7 +173,7 @@ class ShellWindowsTest : public QObject {
         QFETCH(QRect, where);
         QFETCH(qreal, points);
         QFETCH(bool, centred);
-        FreeWelcome welcome;
+        WelcomeScreen welcome;
 
         const QLabel* label = control(&welcome, name.constData());
 
@@ -182,7 +189,7 @@ class ShellWindowsTest : public QObject {
     }
 
     void directionsPageShowsTheRules() {
-        frmHelp1 page;
+        DirectionsPage page;
 
         QCOMPARE(page.windowTitle(), QStringLiteral("Directions"));
         QCOMPARE(text(&page, "Label10"), QStringLiteral("The Rules"));
@@ -197,7 +204,8 @@ class ShellWindowsTest : public QObject {
 
     void generalInformationPageShowsItsNotes() {
         ProgramDirectory directory;
-        frmhelp page{AppFilePath(directory.stdPath())};
+        const ProgramFolder folder(directory.stdPath());
+        GeneralInformationPage page(folder, {});
 
         QCOMPARE(page.windowTitle(), QStringLiteral("Help 1 -- General Information"));
         QCOMPARE(text(&page, "Label3"), QStringLiteral("2. Other software is available at:  "));
@@ -228,28 +236,28 @@ class ShellWindowsTest : public QObject {
 
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
 
-        QCOMPARE(opened_, QList<QUrl>{QUrl(shell.directory.notesAddress())});
+        QCOMPARE(shell.opened, QList<QUrl>{QUrl(shell.directory.notesAddress())});
     }
 
     void menuBarFollowsTheActiveChild() {
         Shell shell;
-        QMdiSubWindow* welcome = shell.windowsOf<FreeWelcome>().value(0);
+        QMdiSubWindow* welcome = shell.windowsOf<WelcomeScreen>().value(0);
 
         shell.menuItem("mnuStart")->trigger();
-        auto* board = shell.page<Form1>();
+        auto* board = shell.page<BoardWindow>();
         QVERIFY(board);
         QCOMPARE(shell.activePage(), board);
         QCOMPARE(shell.menu(), BoardMenu);
 
         shell.menuItem("mnuDir")->trigger();
-        auto* directions = shell.page<frmHelp1>();
+        auto* directions = shell.page<DirectionsPage>();
         QVERIFY(directions);
         QCOMPARE(shell.activePage(), directions);
         QCOMPARE(shell.menu(), PageMenu);
         QCOMPARE(shell.frame.menuBar()->actions(), directions->actions());
 
         shell.menuItem("mnuExit")->trigger();
-        QVERIFY(!shell.page<frmHelp1>());
+        QVERIFY(!shell.page<DirectionsPage>());
         QCOMPARE(shell.activePage(), board);
         QTRY_COMPARE(shell.menu(), BoardMenu);
 
@@ -257,36 +265,36 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(shell.menu(), FrameMenu);
 
         shell.menuItem("mnuHelp")->trigger();
-        auto* help = shell.page<frmhelp>();
+        auto* help = shell.page<GeneralInformationPage>();
         QVERIFY(help);
         QCOMPARE(shell.menu(), PageMenu);
         QCOMPARE(shell.frame.menuBar()->actions(), help->actions());
 
         shell.menuItem("mnuExit")->trigger();
-        QVERIFY(!shell.page<frmhelp>());
+        QVERIFY(!shell.page<GeneralInformationPage>());
         QCOMPARE(shell.activePage(), welcome->widget());
         QTRY_COMPARE(shell.menu(), FrameMenu);
 
         shell.menuItem("mnuabout")->trigger();
-        QVERIFY(qobject_cast<frmAbout*>(shell.activePage()));
+        QVERIFY(qobject_cast<AboutBox*>(shell.activePage()));
         QCOMPARE(shell.menu(), FrameMenu);
 
-        shell.area()->setActiveSubWindow(shell.windowsOf<Form1>().value(0));
+        shell.area()->setActiveSubWindow(shell.windowsOf<BoardWindow>().value(0));
         QCOMPARE(shell.menu(), BoardMenu);
 
         shell.menuItem("mnuExit")->trigger();
-        QVERIFY(!shell.page<Form1>());
+        QVERIFY(!shell.page<BoardWindow>());
         QTRY_COMPARE(shell.menu(), FrameMenu);
     }
 
     void directionsCoverTheBoardAndExitReturnsToIt() {
         Shell shell;
         shell.frameItem("mnuStart")->trigger();
-        auto* board = shell.page<Form1>();
+        auto* board = shell.page<BoardWindow>();
         control<QPushButton>(board, "Command3")->click();
 
         shell.menuItem("mnuDir")->trigger();
-        QMdiSubWindow* directions = shell.windowsOf<frmHelp1>().value(0);
+        QMdiSubWindow* directions = shell.windowsOf<DirectionsPage>().value(0);
         QVERIFY(directions);
         QVERIFY(directions->isMaximized());
         QCOMPARE(shell.area()->subWindowList(QMdiArea::StackingOrder).last(), directions);
@@ -311,7 +319,7 @@ class ShellWindowsTest : public QObject {
         QWidget* first = shell.activePage();
         QVERIFY(first);
         const QRect place = first->parentWidget()->geometry();
-        shell.frame.openDirections();
+        shell.openDirections();
         QWidget* covering = shell.activePage();
         QVERIFY(covering != first);
         const int windows = shell.area()->subWindowList().size();
@@ -327,18 +335,18 @@ class ShellWindowsTest : public QObject {
     void startAgainKeepsTheBoardAsItIs() {
         Shell shell;
         shell.frameItem("mnuStart")->trigger();
-        auto* board = shell.page<Form1>();
+        auto* board = shell.page<BoardWindow>();
         QVERIFY(board);
         control<QPushButton>(board, "Command3")->click();
         control<QPushButton>(board, "Command3")->click();
         QCOMPARE(text(board, "Label4"), QStringLiteral("2"));
-        shell.area()->setActiveSubWindow(shell.windowsOf<FreeWelcome>().value(0));
+        shell.area()->setActiveSubWindow(shell.windowsOf<WelcomeScreen>().value(0));
 
         shell.menuItem("mnuStart")->trigger();
 
-        QCOMPARE(shell.page<Form1>(), board);
+        QCOMPARE(shell.page<BoardWindow>(), board);
         QCOMPARE(text(board, "Label4"), QStringLiteral("2"));
-        QVERIFY(qobject_cast<FreeWelcome*>(shell.activePage()));
+        QVERIFY(qobject_cast<WelcomeScreen*>(shell.activePage()));
     }
 
     void childrenHaveNoControlBox() {
@@ -362,7 +370,7 @@ class ShellWindowsTest : public QObject {
         }
 
         shell.frameItem("mnuabout")->trigger();
-        QMdiSubWindow* about = shell.windowsOf<frmAbout>().value(0);
+        QMdiSubWindow* about = shell.windowsOf<AboutBox>().value(0);
         QVERIFY(about);
         QVERIFY(hasNoControlBox(about));
         QVERIFY(!about->isMaximized());
@@ -392,7 +400,7 @@ class ShellWindowsTest : public QObject {
     void aboutBoxShowsItsControls() {
         Shell shell;
         shell.frameItem("mnuabout")->trigger();
-        QMdiSubWindow* window = shell.windowsOf<frmAbout>().value(0);
+        QMdiSubWindow* window = shell.windowsOf<AboutBox>().value(0);
         QVERIFY(window);
         auto* about = window->widget();
 
@@ -446,9 +454,9 @@ class ShellWindowsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
 
         shell.frameItem("mnuabout")->trigger();
-        auto* about = shell.page<frmAbout>();
+        auto* about = shell.page<AboutBox>();
         QVERIFY(about);
-        QVERIFY(shell.windowsOf<FreeWelcome>().isEmpty());
+        QVERIFY(shell.windowsOf<WelcomeScreen>().isEmpty());
         auto* ok = control<QPushButton>(about, "cmdOK");
 
         if (key == 0) {
@@ -458,8 +466,8 @@ class ShellWindowsTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         }
 
-        QVERIFY(shell.windowsOf<frmAbout>().isEmpty());
-        auto* welcome = shell.page<FreeWelcome>();
+        QVERIFY(shell.windowsOf<AboutBox>().isEmpty());
+        auto* welcome = shell.page<WelcomeScreen>();
         QVERIFY(welcome);
         QTRY_COMPARE(shell.activePage(), welcome);
         QVERIFY(welcome->parentWidget()->isMaximized());
@@ -470,8 +478,8 @@ class ShellWindowsTest : public QObject {
     void escapeWithSystemInfoFocusedStillDismisses() {
         ProgramDirectory directory;
         int starts = 0;
-        frmAbout about(AppFilePath(directory.stdPath()), [&starts] { return ++starts > 0; });
-        QSignalSpy dismissed(&about, &frmAbout::dismissed);
+        AboutBox about(ProgramFolder(directory.stdPath()), {}, [&starts] { return ++starts > 0; });
+        QSignalSpy dismissed(&about, &AboutBox::dismissed);
         auto* sysInfo = control<QPushButton>(&about, "cmdSysInfo");
 
         QTest::keyClick(sysInfo, Qt::Key_Escape);
@@ -495,9 +503,9 @@ class ShellWindowsTest : public QObject {
         QFETCH(int, failure);
         Shell shell;
         shell.frameItem("mnuabout")->trigger();
-        QMdiSubWindow* window = shell.windowsOf<frmAbout>().value(0);
+        QMdiSubWindow* window = shell.windowsOf<AboutBox>().value(0);
         QVERIFY(window);
-        frmAbout tested(AppFilePath(shell.directory.stdPath()), [failure]() -> bool {
+        AboutBox tested(ProgramFolder(shell.directory.stdPath()), {}, [failure]() -> bool {
             if (failure == 1) {
                 throw RegistryValueError("no end");
             }
@@ -517,14 +525,14 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(messages.texts, QStringList{UnavailableMessage});
         QCOMPARE(messages.titles, QStringList{QStringLiteral("Kelvor")});
         QVERIFY(!window->isHidden());
-        QCOMPARE(shell.windowsOf<frmAbout>().size(), 1);
+        QCOMPARE(shell.windowsOf<AboutBox>().size(), 1);
         window->setWidget(nullptr);
     }
 
     void startedSystemInformationShowsNoMessage() {
         ProgramDirectory directory;
         int starts = 0;
-        frmAbout about(AppFilePath(directory.stdPath()), [&starts] { return ++starts > 0; });
+        AboutBox about(ProgramFolder(directory.stdPath()), {}, [&starts] { return ++starts > 0; });
         MessageWatcher messages;
 
         control<QPushButton>(&about, "cmdSysInfo")->click();
@@ -549,7 +557,7 @@ class ShellWindowsTest : public QObject {
         shell.menuItem("mnuExit")->trigger();
 
         QTRY_COMPARE(shell.area()->subWindowList().size(), 1);
-        QVERIFY(shell.page<FreeWelcome>());
+        QVERIFY(shell.page<WelcomeScreen>());
         QTRY_COMPARE(shell.menu(), FrameMenu);
     }
 
@@ -557,7 +565,7 @@ class ShellWindowsTest : public QObject {
     void exitEndsTheProgram() {
         Shell shell;
         shell.frameItem("mnuStart")->trigger();
-        shell.area()->setActiveSubWindow(shell.windowsOf<FreeWelcome>().value(0));
+        shell.area()->setActiveSubWindow(shell.windowsOf<WelcomeScreen>().value(0));
         QTimer::singleShot(0, &shell.frame, [&shell] { shell.menuItem("mnuExit")->trigger(); });
 
         QCOMPARE(runApplication(), 0);
@@ -588,8 +596,6 @@ class ShellWindowsTest : public QObject {
         giveUp.stop();
         return result;
     }
-
-    QList<QUrl> opened_;
 };
 
 QTEST_MAIN(ShellWindowsTest)

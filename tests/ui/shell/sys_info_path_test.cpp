@@ -1,7 +1,7 @@
 #include "shell_fixture.h"
 
-#include "game/app_file_path.h"
-#include "ui/shell/frmabout.h"
+#include "journal/program_folder.h"
+#include "ui/shell/about_box.h"
 #include "ui/shell/sys_info.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ class SysInfoPathTest : public QObject {
         }
         qputenv("PATH", QFile::encodeName(bin.path()));
         ProgramDirectory program;
-        frmAbout about(AppFilePath(program.stdPath()), platformSysInfoStarter());
+        AboutBox about(ProgramFolder(program.stdPath()), {}, platformSysInfoStarter());
         MessageWatcher messages;
 
         about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
@@ -93,7 +93,7 @@ class SysInfoPathTest : public QObject {
         }
         qputenv("PATH", QFile::encodeName(bin.path()));
         ProgramDirectory program;
-        frmAbout about(AppFilePath(program.stdPath()), platformSysInfoStarter());
+        AboutBox about(ProgramFolder(program.stdPath()), {}, platformSysInfoStarter());
         MessageWatcher messages;
 
         about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();

@@ -1,0 +1,43 @@
+#include "cancel_last_move.h"
+
+#include "board_view.h"
+#include "journal/journal_record.h"
+#include "journal/last_move_journal.h"
+#include "model/board_model.h"
+
+namespace kelvor {
+
+namespace {
+
+void restoreModel(BoardModel& model, std::optional<int>& reg, const RecordedSquare& square) {
+    reg = square.index;
+    model.squareImage[square.index] = square.image;
+    model.squareColor[square.index] = square.color;
+    model.squareOccupant[square.index] = square.occupant;
+}
+
+void restoreView(BoardView& view, const RecordedSquare& square) {
+    // Entry 70 has no view; a square recorded with no picture keeps what it shows.
+    if (hasView(square.index) && square.image) {
+        view.showPicture(square.index, *square.image);
+    }
+}
+
+} // namespace
+
+void cancelLastMove(BoardModel& model, const LastMoveJournal& journal, BoardView& view) {
+    const auto values = journal.readValues();
+    if (!values) {
+        return;
+    }
+    const auto record = checkMoveRecord(*values);
+    if (!record) {
+        return;
+    }
+    restoreModel(model, model.moveFrom, record->from);
+    restoreModel(model, model.moveTo, record->to);
+    restoreView(view, record->from);
+    restoreView(view, record->to);
+}
+
+} // namespace kelvor

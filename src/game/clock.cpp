@@ -1,0 +1,11 @@
+#include "clock.h"
+
+#include <QTime>
+
+namespace kelvor {
+
+std::string SystemClock::timeOfDay() const {
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString();
+}
+
+} // namespace kelvor

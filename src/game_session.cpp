@@ -1,0 +1,8 @@
+#include "game_session.h"
+
+namespace kelvor {
+
+GameSession::GameSession(const std::filesystem::path& programDirectory)
+    : folder(programDirectory), journal(folder), game(model, journal, clock, random) {}
+
+} // namespace kelvor

@@ -1,0 +1,3 @@
+#include "journal_log.h"
+
+Q_LOGGING_CATEGORY(lcJournal, "kelvor.journal")

@@ -1,0 +1,236 @@
+#include "board_window.h"
+
+#include "game/game.h"
+#include "journal/last_move_journal.h"
+#include "model/palette.h"
+#include "model/square_pictures.h"
+#include "picture_loader.h"
+#include "square_view.h"
+#include "ui/common/child_window.h"
+#include "ui/common/fonts.h"
+#include "ui/common/layout_widgets.h"
+#include "ui/common/message_box.h"
+#include "ui/common/twips.h"
+#include "ui/diagnostics/journal_view.h"
+#include "ui/diagnostics/matrix_dump.h"
+#include "ui/diagnostics/square_information.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kelvor {
+
+namespace {
+
+// Board square i = 8 * row + column; row 0 is the bottom row. The pitch is
+// one pixel less than a view, so neighbours overlap by one pixel.
+constexpr int BoardLeftTwips = 3720;
+constexpr int BottomRowTopTwips = 5640;
+constexpr int SquarePitchTwips = 480;
+constexpr int SquareSideTwips = 495;
+
+QRect squareRect(int index) {
+    if (isPaletteSlot(index)) {
+        const PaletteSlot& slot = paletteSlot(index);
+        return twipsRect(slot.leftTwips, slot.topTwips, SquareSideTwips, SquareSideTwips);
+    }
+    return twipsRect(BoardLeftTwips + SquarePitchTwips * columnOf(index),
+                     BottomRowTopTwips - SquarePitchTwips * rowOf(index), SquareSideTwips,
+                     SquareSideTwips);
+}
+
+QFont boldFont(qreal points) {
+    return layoutFont(SansSerifFamily, points, true);
+}
+
+QLabel* addCentredLabel(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& where, const QFont& font) {
+    return addLabel(parent, name, caption, where, font, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void addOneWin(QLabel* count) {
+    bool ok = false;
+    const qlonglong wins = count->text().toLongLong(&ok);
+    count->setText(QString::number((ok ? wins : 0) + 1));
+}
+
+QString forDisplay(const std::string& text) {
+    return QString::fromStdString(text).replace(QString::fromLatin1(LineEnd), QStringLiteral("\n"));
+}
+
+} // namespace
+
+BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Playing Board"));
+    resize(twipsSize(11160, 7440));
+
+    winnerLine_ =
+        addCentredLabel(this, "Label5", QString(), twipsRect(3000, 240, 5295, 735), boldFont(13.5));
+
+    auto* startButton =
+        addButton(this, "Command1", QStringLiteral("Start Game"), twipsRect(4920, 1320, 1455, 495));
+    startButton->setFont(boldFont(9.75));
+    connect(startButton, &QPushButton::clicked, this, &BoardWindow::startGame);
+
+    auto* cancelButton = addButton(this, "Command5", QStringLiteral("Cancel Last Move"),
+                                   twipsRect(1200, 3600, 1575, 615));
+    connect(cancelButton, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
+
+    createScoreBoard();
+    createHiddenAids();
+    createSquareViews();
+    createMenu();
+
+    game_.presetOnLoad(*this);
+}
+
+void BoardWindow::createScoreBoard() {
+    scoreBoard_ = new QGroupBox(QStringLiteral("Score Board"), this);
+    scoreBoard_->setObjectName(QStringLiteral("Frame1"));
+    scoreBoard_->setFont(boldFont(12));
+    scoreBoard_->setGeometry(twipsRect(8880, 2640, 2055, 1815));
+
+    const QFont countFont = boldFont(9.75);
+    addCentredLabel(scoreBoard_, "Label1", QStringLiteral("While"), twipsRect(120, 360, 855, 255),
+                    countFont);
+    addCentredLabel(scoreBoard_, "Label2", QStringLiteral("Yellow"), twipsRect(1200, 360, 735, 255),
+                    countFont);
+    whiteWins_ = addCentredLabel(scoreBoard_, "Label3", QStringLiteral("0"),
+                                 twipsRect(240, 720, 495, 375), countFont);
+    yellowWins_ = addCentredLabel(scoreBoard_, "Label4", QStringLiteral("0"),
+                                  twipsRect(1200, 720, 615, 255), countFont);
+
+    auto* whiteWinButton =
+        addButton(scoreBoard_, "Command2", QStringLiteral("Win"), twipsRect(240, 1080, 615, 375));
+    auto* yellowWinButton =
+        addButton(scoreBoard_, "Command3", QStringLiteral("Win"), twipsRect(1200, 1080, 615, 375));
+    whiteWinButton->setFont(boldFont(8.25));
+    yellowWinButton->setFont(boldFont(8.25));
+    connect(whiteWinButton, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
+    connect(yellowWinButton, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
+
+    auto* resetButton = addButton(this, "Command4", QStringLiteral("Reset Counter"),
+                                  twipsRect(9120, 4920, 1815, 615));
+    resetButton->setFont(boldFont(9.75));
+    connect(resetButton, &QPushButton::clicked, this, &BoardWindow::resetCounter);
+}
+
+void BoardWindow::createHiddenAids() {
+    auto* dumpButton =
+        addButton(this, "Command6", QStringLiteral("matrix"), twipsRect(240, 120, 1335, 375));
+    auto* journalButton = addButton(this, "Command7", QStringLiteral("View LastMove"),
+                                    twipsRect(360, 600, 1695, 495));
+    connect(dumpButton, &QPushButton::clicked, this, &BoardWindow::showModelDump);
+    connect(journalButton, &QPushButton::clicked, this, &BoardWindow::showJournalRecord);
+
+    inspectionText_ = new QPlainTextEdit(this);
+    inspectionText_->setObjectName(QStringLiteral("Text1"));
+    inspectionText_->setGeometry(twipsRect(240, 2520, 3015, 4215));
+    inspectionText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    inspectionText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    inspectionText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    dumpButton->hide();
+    journalButton->hide();
+    inspectionText_->hide();
+}
+
+void BoardWindow::createSquareViews() {
+    // Created in index order, so a higher square lies over the shared pixel.
+    for (int i = 0; i < ViewCount; ++i) {
+        auto* view = new SquareView(i, dragFormat_, this);
+        view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        view->setGeometry(squareRect(i));
+        if (isPaletteSlot(i)) {
+            view->setPicture(paletteSlotPicture(i), pictureSubject(paletteSlot(i).image));
+        }
+        view->hide();
+        connect(view, &SquareView::dropped, this, &BoardWindow::dropSquare);
+        connect(view, &SquareView::informationRequested, this,
+                [this, i] { showSquareInformation(i); });
+        squares_[i] = view;
+    }
+}
+
+void BoardWindow::createMenu() {
+    auto* directions = new QAction(QStringLiteral("Directions"), this);
+    directions->setObjectName(QStringLiteral("mnuDir"));
+    connect(directions, &QAction::triggered, this, &BoardWindow::directionsRequested);
+    addAction(directions);
+    addExitMenu(this);
+}
+
+void BoardWindow::showPicture(int square, const std::string& fileName) {
+    if (!hasView(square)) {
+        return;
+    }
+    squares_[square]->setPicture(pictures_.load(fileName), pictureSubject(fileName));
+}
+
+void BoardWindow::setSquareVisible(int square, bool visible) {
+    if (hasView(square)) {
+        squares_[square]->setVisible(visible);
+    }
+}
+
+void BoardWindow::setWinnerLine(const std::string& text) {
+    winnerLine_->setText(QString::fromStdString(text));
+}
+
+void BoardWindow::beep() {
+    QApplication::beep();
+}
+
+void BoardWindow::startGame() {
+    // The journal is marked at once; the board is set up once the player has
+    // read who moves first.
+    QMessageBox* box = showMessage(this, QString::fromStdString(game_.beginNewGame()));
+    connect(box, &QMessageBox::finished, this, [this] { game_.setUpNewGame(*this); });
+}
+
+void BoardWindow::countWhiteWin() {
+    addOneWin(whiteWins_);
+}
+
+void BoardWindow::countYellowWin() {
+    addOneWin(yellowWins_);
+}
+
+void BoardWindow::resetCounter() {
+    whiteWins_->setText(QStringLiteral("0"));
+    yellowWins_->setText(QStringLiteral("0"));
+}
+
+void BoardWindow::cancelLastMove() {
+    game_.cancelLastMove(*this);
+}
+
+void BoardWindow::dropSquare(int target, int source) {
+    game_.dropPiece(*this, source, target);
+}
+
+void BoardWindow::showModelDump() {
+    inspectionText_->clear();
+    inspectionText_->setPlainText(forDisplay(matrixDumpText(game_.model(), game_.clock())));
+}
+
+void BoardWindow::showJournalRecord() {
+    const std::string text = journalViewText(game_.model(), game_.journal().readValues());
+    inspectionText_->clear();
+    inspectionText_->setPlainText(forDisplay(text));
+}
+
+void BoardWindow::showSquareInformation(int square) {
+    if (hasView(square)) {
+        showMessage(this, QString::fromStdString(squareInformationText(game_.model(), square)));
+    }
+}
+
+} // namespace kelvor

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/board_view.h"
+#include "model/codes.h"
+#include "square_drag.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+
+namespace kelvor {
+
+class Game;
+class PictureLoader;
+class SquareView;
+
+// The Playing Board window ("Form1"): 70 square views, the winner line, the
+// game buttons and a score board kept by hand. It wires events to the game
+// and shows what the game asks for; the game state is not its own.
+class BoardWindow : public QWidget, public BoardView {
+    Q_OBJECT
+
+  public:
+    // Opening the window pre-sets the board: start position prepared, squares hidden.
+    BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent = nullptr);
+
+    // What the game does to the screen.
+    void showPicture(int square, const std::string& fileName) override;
+    void setSquareVisible(int square, bool visible) override;
+    void setWinnerLine(const std::string& text) override;
+    void beep() override;
+
+  signals:
+    // The "Directions" menu item: the main frame opens the page.
+    void directionsRequested();
+
+  private:
+    void createScoreBoard();
+    void createSquareViews();
+    void createHiddenAids();
+    void createMenu();
+
+    void startGame();
+    void countWhiteWin();
+    void countYellowWin();
+    void resetCounter();
+    void cancelLastMove();
+    void dropSquare(int target, int source);
+
+    // Inspection aids for whoever builds or tests the game. Their controls
+    // stay hidden, and a press on a square always starts a drag, so players
+    // never reach them.
+    void showModelDump();
+    void showJournalRecord();
+    void showSquareInformation(int square);
+
+    Game& game_;
+    PictureLoader& pictures_;
+    SquareDrag dragFormat_;
+
+    QLabel* winnerLine_ = nullptr;
+    QGroupBox* scoreBoard_ = nullptr;
+    QLabel* whiteWins_ = nullptr;
+    QLabel* yellowWins_ = nullptr;
+    QPlainTextEdit* inspectionText_ = nullptr;
+    std::array<SquareView*, ViewCount> squares_{};
+};
+
+} // namespace kelvor

@@ -1,0 +1,36 @@
+#include "layout_widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kelvor {
+
+QFont layoutFont(const char* family, qreal points, bool bold, bool italic) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, const QRect& where,
+                 const QFont& font, Qt::Alignment alignment) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setFont(font);
+    label->setGeometry(where);
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& where) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(where);
+    return button;
+}
+
+} // namespace kelvor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace kelvor {
+
+// A font by family, size in points and style, as the window layouts name them.
+QFont layoutFont(const char* family, qreal points, bool bold, bool italic = false);
+
+// A plain-text label placed at `where` (pixels) that wraps its words within
+// its width, as the labels of the layouts do.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, const QRect& where,
+                 const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A push button placed at `where` (pixels).
+QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& where);
+
+} // namespace kelvor

@@ -1,0 +1,134 @@
+#include "about_box.h"
+
+#include "journal/program_folder.h"
+#include "line_shape.h"
+#include "link_label.h"
+#include "notes_page.h"
+#include "ui/common/application_title.h"
+#include "ui/common/child_window.h"
+#include "ui/common/fonts.h"
+#include "ui/common/layout_widgets.h"
+#include "ui/common/message_box.h"
+#include "ui/common/twips.h"
+#include "version_text.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <utility>
+
+namespace kelvor {
+
+namespace {
+
+QLabel* addBlackLabel(QWidget* parent, const char* name, const QString& caption,
+                      const QRect& where) {
+    QLabel* label = addLabel(parent, name, caption, where, parent->font());
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
+    return label;
+}
+
+QPushButton* addDialogButton(QWidget* parent, const char* name, const QString& caption,
+                             const QRect& where) {
+    QPushButton* button = addButton(parent, name, caption, where);
+    // Enter presses the button that has the focus, as in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInfoStarter sysInfo,
+                   QWidget* parent)
+    : QWidget(parent), sysInfo_(std::move(sysInfo)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setFont(layoutFont(SansSerifFamily, 8.25, false));
+
+    const QString title = QString::fromLatin1(ApplicationTitle);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("picIcon"));
+    logo->setAutoFillBackground(true);
+    QPalette greyBack = logo->palette();
+    greyBack.setColor(QPalette::Window, QColor(192, 192, 192));
+    logo->setPalette(greyBack);
+    const QPixmap logoPicture(
+        QString::fromStdU16String(folder.file("logo.bmp").generic_u16string()));
+    logo->setPixmap(logoPicture);
+    logo->move(twipsPoint(120, 240));
+    logo->resize(logoPicture.isNull() ? twipsSize(495, 495) : logoPicture.size());
+
+    addBlackLabel(this, "lblTitle", title, twipsRect(1650, 240, 3135, 480));
+    addLabel(this, "lblVersion", versionText(), twipsRect(1650, 780, 4095, 225), font());
+    setWindowTitle(QStringLiteral("About ") + title);
+    addBlackLabel(this, "lblDescription",
+                  QStringLiteral("A board game for two players.\r\n"
+                                 "Written by the Kelvor authors."),
+                  twipsRect(1650, 1125, 2895, 1050));
+    addBlackLabel(this, "lblDisclaimer",
+                  QStringLiteral("Kelvor may be copied and passed on freely, as it is. "
+                                 "It comes with no warranty of any kind."),
+                  twipsRect(255, 2880, 3870, 825));
+
+    auto* link = new LinkLabel(opener, this);
+    link->setObjectName(QStringLiteral("lblLink"));
+    link->setGeometry(twipsRect(1560, 2400, 3135, 255));
+    link->setAddress(notesPageAddress(folder));
+
+    // An etched separator: a white line two pixels deep with a grey one on its top row.
+    const int separatorTop = fromTwips(2760);
+    auto* white = new LineShape(QPoint(fromTwips(240), separatorTop), fromTwips(5657 - 240), 2,
+                                Qt::white, this);
+    white->setObjectName(QStringLiteral("Line1(0)"));
+    auto* grey = new LineShape(QPoint(fromTwips(225), separatorTop), fromTwips(5657 - 225), 1,
+                               QColor(128, 128, 128), this);
+    grey->setObjectName(QStringLiteral("Line1(1)"));
+
+    okButton_ =
+        addDialogButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2880, 1467, 345));
+    okButton_->setDefault(true);
+    auto* sysInfoButton = addDialogButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
+                                          twipsRect(4260, 3315, 1452, 345));
+
+    connect(okButton_, &QPushButton::clicked, this, &AboutBox::dismiss);
+    connect(sysInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
+    setFocusProxy(okButton_);
+}
+
+void AboutBox::startSystemInformation() {
+    bool started = false;
+    try {
+        started = sysInfo_ && sysInfo_();
+    } catch (...) {
+        started = false;
+    }
+    if (!started) {
+        showMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    }
+}
+
+void AboutBox::dismiss() {
+    closeChildWindow(this);
+    emit dismissed();
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    // OK is both the default and the cancel button; a focused button takes
+    // Enter itself before it gets here.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        okButton_->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace kelvor

@@ -1,0 +1,48 @@
+#include "directions_page.h"
+
+#include "ui/common/child_window.h"
+#include "ui/common/fonts.h"
+#include "ui/common/layout_widgets.h"
+#include "ui/common/twips.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QStringList>
+
+namespace kelvor {
+
+namespace {
+
+QString rules() {
+    const QStringList rules = {
+        QStringLiteral("1. The object of the game is to get one playing piece to the other side "
+                       "of the playing board."),
+        QStringLiteral("2. Pieces may move forward or side way to an un-occupied square."),
+        QStringLiteral("3. Capture of an opponents piece is mandatory. Capture may be done only "
+                       "on a diagonal move.To capture, move your piece into the space occupied "
+                       "by your opponent."),
+        QStringLiteral("4. By using the Cancel Last Move button, the last move may be canceled."),
+    };
+    return rules.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace
+
+DirectionsPage::DirectionsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmHelp1"));
+    setWindowTitle(QStringLiteral("Directions"));
+    setFont(layoutFont(SansSerifFamily, 12, true));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    addLabel(this, "Label10", QStringLiteral("The Rules"), twipsRect(3960, 480, 2895, 615),
+             layoutFont(SansSerifFamily, 13.5, true));
+    addLabel(this, "Label3", rules(), twipsRect(1440, 1440, 8535, 3615), font());
+
+    addExitMenu(this);
+}
+
+} // namespace kelvor

@@ -1,0 +1,158 @@
+#include "main_frame.h"
+
+#include "about_box.h"
+#include "directions_page.h"
+#include "general_information_page.h"
+#include "ui/board/board_window.h"
+#include "ui/common/application_title.h"
+#include "ui/common/twips.h"
+#include "welcome_screen.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace kelvor {
+
+namespace {
+
+// Children have a caption but no buttons: they are closed from their own menus.
+constexpr Qt::WindowFlags ChildFlags =
+    Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+} // namespace
+
+MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpener,
+                     SysInfoStarter sysInfo, QWidget* parent)
+    : QMainWindow(parent), game_(game), folder_(folder), linkOpener_(std::move(linkOpener)),
+      sysInfo_(std::move(sysInfo)), pictures_(folder), mdiArea_(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // The About box keeps its size when it becomes the active child.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(mdiArea_);
+
+    const auto addMenuItem = [this](const char* name, const QString& caption, auto handler) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, handler);
+        frameMenu_.append(item);
+    };
+    addMenuItem("mnuHelp", QStringLiteral("Help"), [this] { openGeneralInformation(); });
+    addMenuItem("mnuStart", QStringLiteral("Start"), [this] { openBoard(); });
+    addMenuItem("mnuabout", QStringLiteral("About"), [this] { openAbout(); });
+    addMenuItem("mnuExit", QStringLiteral("Exit"), [] { QCoreApplication::exit(0); });
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
+    updateMenus();
+
+    openWelcome();
+}
+
+MainFrame::~MainFrame() {
+    // The children go after this part of the frame; their departure must not
+    // reach back into it.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        disconnect(window, nullptr, this, nullptr);
+    }
+}
+
+template <typename Page> QMdiSubWindow* MainFrame::openWindow(const Page*) const {
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        // A closed window lingers until its deletion is processed.
+        if (!window->isHidden() && qobject_cast<Page*>(window->widget())) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* MainFrame::addChild(QWidget* page, Qt::WindowFlags flags) {
+    QMdiSubWindow* window = mdiArea_->addSubWindow(page, flags);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Nor a window menu behind the caption: nothing to restore, move or close.
+    window->setSystemMenu(nullptr);
+    // The menu bar may be showing the menu of the window that just went.
+    connect(window, &QObject::destroyed, this, &MainFrame::updateMenus, Qt::QueuedConnection);
+    return window;
+}
+
+void MainFrame::showMaximisedChild(QWidget* page) {
+    addChild(page, ChildFlags)->showMaximized();
+}
+
+void MainFrame::openWelcome() {
+    if (openWindow<WelcomeScreen>()) {
+        return;
+    }
+    showMaximisedChild(new WelcomeScreen);
+}
+
+void MainFrame::openBoard() {
+    if (openWindow<BoardWindow>()) {
+        return;
+    }
+    auto* board = new BoardWindow(game_, pictures_);
+    connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
+    showMaximisedChild(board);
+}
+
+void MainFrame::openGeneralInformation() {
+    if (openWindow<GeneralInformationPage>()) {
+        return;
+    }
+    showMaximisedChild(new GeneralInformationPage(folder_, linkOpener_));
+}
+
+void MainFrame::openDirections() {
+    if (openWindow<DirectionsPage>()) {
+        return;
+    }
+    showMaximisedChild(new DirectionsPage);
+}
+
+void MainFrame::openAbout() {
+    if (openWindow<AboutBox>()) {
+        return;
+    }
+    if (QMdiSubWindow* welcome = openWindow<WelcomeScreen>()) {
+        welcome->close();
+    }
+    auto* about = new AboutBox(folder_, linkOpener_, sysInfo_);
+    connect(about, &AboutBox::dismissed, this, &MainFrame::openWelcome);
+    QMdiSubWindow* window = addChild(about, ChildFlags);
+    window->setGeometry(twipsRect(45, 330, 5865, 4125));
+    window->setFixedSize(window->size());
+    window->show();
+    about->setFocus();
+}
+
+void MainFrame::updateMenus() {
+    QList<QAction*> menu = frameMenu_;
+    if (QMdiSubWindow* active = mdiArea_->currentSubWindow();
+        active && !active->isHidden() && active->widget() &&
+        !active->widget()->actions().isEmpty()) {
+        menu = active->widget()->actions();
+    }
+    if (menuBar()->actions() != menu) {
+        menuBar()->clear();
+        menuBar()->addActions(menu);
+    }
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+} // namespace kelvor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "link_opener.h"
+#include "sys_info.h"
+#include "ui/board/picture_loader.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace kelvor {
+
+class Game;
+class ProgramFolder;
+
+// The program's main window ("MDIForm1"): holds every other window as a
+// child and offers the top-level menu. The menu bar shows the active child's
+// menu while it has one.
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+  public:
+    MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpener,
+              SysInfoStarter sysInfo, QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    QMdiArea* mdiArea() const { return mdiArea_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Each opens its window unless it is already open, in which case nothing happens.
+    void openWelcome();
+    void openBoard();
+    void openGeneralInformation();
+    void openDirections();
+    void openAbout();
+
+    template <typename Page> QMdiSubWindow* openWindow(const Page* = nullptr) const;
+    QMdiSubWindow* addChild(QWidget* page, Qt::WindowFlags flags);
+    void showMaximisedChild(QWidget* page);
+    void updateMenus();
+
+    Game& game_;
+    const ProgramFolder& folder_;
+    LinkOpener linkOpener_;
+    SysInfoStarter sysInfo_;
+    PictureLoader pictures_;
+    QMdiArea* mdiArea_;
+    QList<QAction*> frameMenu_;
+};
+
+} // namespace kelvor

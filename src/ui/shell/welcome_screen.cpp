@@ -1,0 +1,34 @@
+#include "welcome_screen.h"
+
+#include "ui/common/fonts.h"
+#include "ui/common/layout_widgets.h"
+#include "ui/common/twips.h"
+#include "version_text.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace kelvor {
+
+WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FreeWelcome"));
+    setWindowTitle(QStringLiteral("Welcome"));
+    setFont(layoutFont(SerifFamily, 20.25, true));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(192, 255, 255));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    addLabel(this, "Label3", QStringLiteral("Kelvor"), twipsRect(2520, 1560, 6495, 1215),
+             layoutFont(SerifFamily, 48, true, true), centred);
+    addLabel(this, "Label5", versionText(), twipsRect(3720, 4320, 4455, 495),
+             layoutFont(SerifFamily, 22.5, true, true), centred);
+    addLabel(this, "Label4", QStringLiteral("Designed and written by"),
+             twipsRect(3840, 5400, 5175, 495), layoutFont(SerifFamily, 14.25, true, true));
+    addLabel(this, "Label1", QStringLiteral("the Kelvor authors"), twipsRect(4320, 6720, 3735, 495),
+             layoutFont(SerifFamily, 14.25, true, true));
+}
+
+} // namespace kelvor

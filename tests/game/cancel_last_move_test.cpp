@@ -1,0 +1,144 @@
+#include "game_fixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace kelvor;
+using namespace kelvor::test;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class CancelLastMove : public GameFixture {
+  protected:
+    void SetUp() override {
+        game.presetOnLoad(view);
+        startGame();
+    }
+    void cancel() {
+        view.calls.clear();
+        game.cancelLastMove(view);
+    }
+};
+
+TEST_F(CancelLastMove, RightAfterStartGameChangesNothing) {
+    const BoardModel before = model;
+    cancel();
+    EXPECT_THAT(view.calls, IsEmpty());
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(model.squareImage, before.squareImage);
+}
+
+TEST_F(CancelLastMove, TakesBackAStepAndRepeatsTheSameRestoreWhenPressedAgain) {
+    const BoardModel before = model;
+    game.dropPiece(view, 9, 17);
+    const std::string record = journalBytes();
+
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_EQ(model.squareColor, before.squareColor);
+    EXPECT_EQ(model.moveFrom, 9);
+    EXPECT_EQ(model.moveTo, 17);
+    EXPECT_EQ(journalBytes(), record); // the record stays
+
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+}
+
+TEST_F(CancelLastMove, PutsACapturedPieceBack) {
+    game.dropPiece(view, 0, 54);
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 0 YellowB.bmp", "show 54 WhiteB.bmp"));
+    EXPECT_EQ(model.occupant(0), YellowPiece);
+    EXPECT_EQ(model.occupant(54), WhitePiece);
+}
+
+TEST_F(CancelLastMove, ReachesOnlyTheLastOfTwoMoves) {
+    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, 49, 41);
+    cancel();
+    cancel();
+    EXPECT_EQ(model.occupant(49), WhitePiece);
+    EXPECT_EQ(model.occupant(41), NoPiece);
+    EXPECT_EQ(model.occupant(17), YellowPiece); // the first move stands
+    EXPECT_EQ(model.occupant(9), NoPiece);
+}
+
+TEST_F(CancelLastMove, TakesTheWinningPieceOffTheGoalRowSoDropsCountAgain) {
+    setBoard(model, {"....W...", "...Y....", "........", "........", "........", "........",
+                     "Y.......", "........"});
+    game.dropPiece(view, 51, 60);
+    game.dropPiece(view, 8, 16);
+    ASSERT_EQ(view.calls.back(), "beep");
+
+    cancel();
+    EXPECT_EQ(model.occupant(51), YellowPiece);
+    EXPECT_EQ(model.occupant(60), WhitePiece);
+    view.calls.clear();
+    game.dropPiece(view, 8, 16);
+    EXPECT_THAT(view.calls, ElementsAre("show 8 board2.bmp", "show 16 YellowB.bmp"));
+}
+
+TEST_F(CancelLastMove, WorksInALaterRunOnHiddenSquares) {
+    game.dropPiece(view, 9, 17);
+
+    // The next run: a fresh model, only the board window's pre-set.
+    BoardModel nextModel;
+    LastMoveJournal nextJournal{ProgramFolder(dir.path())};
+    Game nextGame{nextModel, nextJournal, time, random};
+    RecordingView nextView;
+    nextGame.presetOnLoad(nextView);
+    nextView.calls.clear();
+    nextGame.cancelLastMove(nextView);
+
+    EXPECT_THAT(nextView.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
+    EXPECT_EQ(nextModel.squareImage[9], "YellowB.bmp");
+    EXPECT_EQ(nextModel.occupant(9), YellowPiece);
+    EXPECT_EQ(nextModel.moveTo, 17);
+}
+
+TEST_F(CancelLastMove, UndoesACaptureThatFollowedAPaletteDrop) {
+    game.dropPiece(view, 64, 49);
+    cancel();
+    // The slot had no image name: the model gets it back unset and its view keeps its picture.
+    EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp"));
+    EXPECT_EQ(model.occupant(64), YellowPiece);
+    EXPECT_FALSE(model.squareImage[64].has_value());
+    EXPECT_EQ(model.occupant(49), YellowPiece); // as the palette step left it
+    EXPECT_EQ(model.squareImage[49], "WhiteR.bmp");
+}
+
+TEST_F(CancelLastMove, NeverChangesAColourOfTheBoard) {
+    const std::pair<int, int> moves[] = {{9, 17}, {0, 54}, {49, 41}, {17, 26}, {41, 32}};
+    for (auto [from, to] : moves) {
+        game.dropPiece(view, from, to);
+        cancel();
+        game.dropPiece(view, from, to);
+    }
+    cancel();
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(model.squareColor[i], checkerboardColor(i)) << i;
+    }
+}
+
+TEST_F(CancelLastMove, RestoresTheSpareEntryInTheModelOnlyForItHasNoView) {
+    dir.write("LastMove.dat",
+              " 70 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n");
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 17 board2.bmp"));
+    EXPECT_EQ(model.squareOccupant[70], WhitePiece);
+    EXPECT_EQ(model.moveFrom, 70);
+}
+
+TEST_F(CancelLastMove, AcceptsPictureNamesInAnyLetterCaseButUsesItsOwnSpelling) {
+    dir.write("LastMove.dat",
+              " 9 \r\nYELLOWB.BMP\r\n 5 \r\n 1 \r\n 17 \r\nBoard2.bmp\r\n 10 \r\n 0 \r\n");
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
+    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
+}
+
+} // namespace

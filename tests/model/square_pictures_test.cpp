@@ -1,0 +1,67 @@
+#include "model/codes.h"
+#include "model/square_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace kelvor {
+namespace {
+
+struct PictureCase {
+    const char* name;
+    int occupant;
+    int color;
+    const char* fileName;
+};
+
+class PictureLookup : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureLookup, OccupantAndColourGiveTheFileAndTheFileGivesThemBack) {
+    const PictureCase& c = GetParam();
+    EXPECT_EQ(imageFor(c.occupant, c.color), c.fileName);
+    const SquarePicture* byName = pictureNamed(c.fileName);
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->occupant, c.occupant);
+    EXPECT_EQ(byName->color, c.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixPictures, PictureLookup,
+    ::testing::Values(PictureCase{"EmptyRed", NoPiece, ColorRed, "board2.bmp"},
+                      PictureCase{"EmptyBlack", NoPiece, ColorBlack, "board3.bmp"},
+                      PictureCase{"YellowOnBlack", YellowPiece, ColorBlack, "YellowB.bmp"},
+                      PictureCase{"YellowOnRed", YellowPiece, ColorRed, "YellowR.bmp"},
+                      PictureCase{"WhiteOnBlack", WhitePiece, ColorBlack, "WhiteB.bmp"},
+                      PictureCase{"WhiteOnRed", WhitePiece, ColorRed, "WhiteR.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SquarePictures, EveryOccupantAndColourHasItsOwnPictureAndSubject) {
+    std::set<std::string_view> files;
+    std::set<std::string_view> subjects;
+    for (const SquarePicture& picture : squarePictures()) {
+        files.insert(picture.fileName);
+        subjects.insert(picture.subject);
+    }
+    EXPECT_EQ(files.size(), 6u);
+    EXPECT_EQ(subjects.size(), 6u);
+    EXPECT_EQ(pictureNamed("YellowB.bmp")->subject, "yellow piece on black");
+}
+
+TEST(SquarePictures, NamesMatchWithoutRegardToLetterCase) {
+    EXPECT_EQ(knownImageName("BOARD2.BMP"), std::optional<std::string_view>("board2.bmp"));
+    EXPECT_EQ(knownImageName("yellowb.bmp"), std::optional<std::string_view>("YellowB.bmp"));
+    EXPECT_EQ(knownImageName("YellowB.bm"), std::nullopt);
+    EXPECT_EQ(knownImageName("logo.bmp"), std::nullopt);
+    EXPECT_EQ(knownImageName(""), std::nullopt);
+}
+
+TEST(SquarePictures, CodesOutsideTheTableHaveNoPicture) {
+    EXPECT_EQ(imageFor(NoPiece, 0), "");
+    EXPECT_EQ(imageFor(3, ColorRed), "");
+    EXPECT_EQ(pictureFor(YellowPiece, 7), nullptr);
+}
+
+} // namespace
+} // namespace kelvor

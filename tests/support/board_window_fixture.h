@@ -1,0 +1,119 @@
+#pragma once
+
+#include "game_session.h"
+#include "temp_program_dir.h"
+#include "ui/board/board_window.h"
+#include "ui/board/picture_loader.h"
+#include "ui/board/square_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace kelvor::test {
+
+inline constexpr std::array<const char*, 6> SquarePictureFiles = {
+    "board2.bmp", "board3.bmp", "YellowB.bmp", "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"};
+
+// A program directory holding the six pictures, and the game state on it,
+// as the program has them when it starts.
+class ProgramUnderTest {
+  public:
+    ProgramUnderTest() {
+        for (const char* name : SquarePictureFiles) {
+            const QString from = QStringLiteral(KELVOR_ASSETS_DIR "/") + QLatin1StringView(name);
+            const QString to = QString::fromStdString(dir.file(name).string());
+            if (!QFile::copy(from, to)) {
+                throw std::runtime_error("cannot copy the picture " + std::string(name));
+            }
+        }
+        session = std::make_unique<GameSession>(dir.path());
+        pictures = std::make_unique<PictureLoader>(session->folder);
+    }
+
+    // The board window on this program's game, as the main frame opens it.
+    std::unique_ptr<BoardWindow> openBoardWindow() {
+        return std::make_unique<BoardWindow>(session->game, *pictures);
+    }
+
+    // The picture as the file beside the program holds it.
+    QImage pictureFile(const std::string& name) const {
+        return QImage(QString::fromStdString(dir.file(name).string()))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    std::string journal() const { return dir.read("LastMove.dat"); }
+
+    TempProgramDir dir;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<PictureLoader> pictures;
+};
+
+inline SquareView* squareView(const BoardWindow& form, int index) {
+    return form.findChild<SquareView*>(QStringLiteral("Picture1_%1").arg(index));
+}
+
+inline QImage shownImage(const SquareView* view) {
+    return view->picture().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The message box the program is showing now, if any.
+inline QMessageBox* shownMessage() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Presses OK in the message box the program is showing now.
+inline void dismissMessage() {
+    QMessageBox* box = shownMessage();
+    if (box == nullptr) {
+        throw std::runtime_error("no message box is showing");
+    }
+    box->button(QMessageBox::Ok)->click();
+}
+
+// Presses "Start Game" and OK in the message that follows.
+inline void pressStartGame(BoardWindow& form) {
+    form.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    dismissMessage();
+}
+
+struct DropOutcome {
+    bool enterAccepted;
+    bool moveAccepted;
+    bool dropAccepted;
+};
+
+// A drag of `data` entering `target`, moving over it and released there, delivered to the
+// view as the window system delivers them. The drop is delivered even when
+// the enter was refused, to show that the view checks again on drop.
+inline DropOutcome deliverDrop(QWidget* target, const QMimeData& data) {
+    const QPointF centre = QRectF(target->rect()).center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    static_cast<QObject*>(target)->event(&enter);
+    QDragMoveEvent move(centre.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.ignore();
+    static_cast<QObject*>(target)->event(&move);
+    QDropEvent drop(centre, Qt::MoveAction, &data, Qt::NoButton, Qt::NoModifier);
+    drop.ignore();
+    static_cast<QObject*>(target)->event(&drop);
+    return {enter.isAccepted(), move.isAccepted(), drop.isAccepted()};
+}
+
+// A drag of square `source` of `form` dropped on its square `target`.
+inline DropOutcome dragSquare(BoardWindow& form, int source, int target) {
+    std::unique_ptr<QMimeData> data(squareView(form, source)->dragData());
+    return deliverDrop(squareView(form, target), *data);
+}
+
+} // namespace kelvor::test
