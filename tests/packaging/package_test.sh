@@ -117,16 +117,17 @@ for size in 48 64 128 256; do
 done
 
 echo "== installing with apt"
-if dpkg-query -W -f='${Status}\n' kelvor 2>/dev/null | grep -q 'installed'; then
-    fail "kelvor is already installed here; remove it first, this test must not replace it"
+status=$(dpkg-query -W -f='${db:Status-Status}' kelvor 2>/dev/null || true)
+if [ -n "$status" ] && [ "$status" != not-installed ]; then
+    fail "kelvor is $status here; remove it first, this test must not replace it"
 fi
 for path in /usr/games/kelvor /usr/lib/kelvor; do
     [ ! -e "$path" ] || fail "$path exists before the install; this test must not replace it"
 done
 # apt must find every dependency installed already: the test leaves nothing behind.
-others=$(apt-get install -s -q "$deb" | awk '/^Inst / && $2 != "kelvor" { print $2 }')
+others=$(apt-get install -s -q "$deb" | awk '/^Inst / && $2 != "kelvor" { printf " %s", $2 }')
 [ -z "$others" ] ||
-    fail "installing would also bring in:" $others "(scripts/install-deps.sh run installs them)"
+    fail "installing would also bring in:$others (scripts/install-deps.sh run installs them)"
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "$deb" >"$work/apt.log" 2>&1 || {

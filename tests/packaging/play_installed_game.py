@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from play_one_move import (BLACK, JOURNAL_AFTER_MOVE, PALE_YELLOW, RED, SCREEN,  # noqa: E402
                            START_GAME_BUTTON, WELCOME_CYAN, YELLOW, Failure, Session,
