@@ -1,13 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages that are missing for the given purpose:
-#   install-deps.sh run    what building and playing the game needs
+#   install-deps.sh run    what building, packaging and playing the game needs
 #   install-deps.sh test   that, plus what the test suite, the sanitizer and fuzz
-#                          builds and the benchmarks need
+#                          builds, the package checks and the benchmarks need
 set -eu
 
-RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
+RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev"
+imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
+appstream"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;

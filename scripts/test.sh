@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test:
-#   1. the Release build and its whole suite (build/);
+#   1. the Release build and its whole suite (build/), with, when run as root,
+#      the Debian package built, checked, installed, played and removed;
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-#      where any report fails its test (build-asan/);
+#      where any report fails its test (build-asan/), without the package;
 #   3. the journal fuzzer, built with clang, on its seeds and then for about a
 #      minute (build-fuzz/; KELVOR_FUZZ_SECONDS changes the minute).
 # Every stage runs; the script fails if any of them failed.
@@ -12,7 +13,15 @@ sh scripts/install-deps.sh test
 jobs=$(nproc)
 failed=""
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=ON
+# The package test installs the package into this system: only as root.
+package_test=ON
+if [ "$(id -u)" -ne 0 ]; then
+    package_test=OFF
+    echo "Not root: the Debian package test is left out (it installs the package)." >&2
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=ON \
+    -DKELVOR_TEST_PACKAGE=$package_test
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure --timeout 600) || failed="$failed release"
 
@@ -20,7 +29,7 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=OFF
+    -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=OFF -DKELVOR_TEST_PACKAGE=OFF
 cmake --build build-asan -j"$jobs"
 (cd build-asan &&
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \

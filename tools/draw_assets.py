@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the square pictures and the About logo into assets/ as 24-bit BMP files.
+"""Draws the square pictures and the About logo into assets/ as 24-bit BMP files,
+and the desktop icons into packaging/icons/ as PNG files.
 
 Run it from anywhere: python3 tools/draw_assets.py
 """
 import os
 import struct
+import zlib
 
 BLACK = (0, 0, 0)
 RED = (255, 0, 0)
@@ -66,8 +68,77 @@ def logo(x, y):
     return fill
 
 
+ICON_ID = 'io.github.kelvor.Kelvor'
+ICON_SIZES = (48, 64, 128, 256)
+ICON_SAMPLES = 4  # per pixel and direction, for smooth edges
+
+
+def write_png(path, size, pixel):
+    """pixel(x, y) gives (r, g, b, a) with y = 0 at the top. No time stamp, so the
+    same drawing always gives the same bytes."""
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)  # no filter
+        for x in range(size):
+            raw += bytes(pixel(x, y))
+    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
+
+
+def icon_point(u, v):
+    """The icon on a 64 x 64 grid: the logo's four by four board with two yellow
+    and two white pieces, on a grey tile with rounded corners. None is transparent."""
+    corner = 8
+    nearest_x = min(max(u, corner), 64 - corner)
+    nearest_y = min(max(v, corner), 64 - corner)
+    if (u - nearest_x) ** 2 + (v - nearest_y) ** 2 > corner ** 2:
+        return None
+    left, cell = 6, 13
+    cx, cy = u - left, v - left
+    if not (0 <= cx < 4 * cell and 0 <= cy < 4 * cell):
+        return GREY
+    if cx < 1 or cy < 1 or cx >= 4 * cell - 1 or cy >= 4 * cell - 1:
+        return DARK_GREY
+    col, row = int(cx // cell), int(cy // cell)
+    centre = (left + col * cell + cell / 2, left + row * cell + cell / 2)
+    if (u - centre[0]) ** 2 + (v - centre[1]) ** 2 <= 4.5 ** 2:
+        if (col, row) in ((0, 2), (2, 2)):
+            return YELLOW
+        if (col, row) in ((1, 1), (3, 1)):
+            return WHITE
+    return BLACK if (col + row) % 2 == 0 else RED
+
+
+def icon(size):
+    """Each pixel averages a grid of samples of icon_point; colours weighted by coverage."""
+    step = 64 / size / ICON_SAMPLES
+
+    def pixel(x, y):
+        total = [0, 0, 0]
+        covered = 0
+        for i in range(ICON_SAMPLES):
+            for j in range(ICON_SAMPLES):
+                colour = icon_point((x * ICON_SAMPLES + i + 0.5) * step,
+                                    (y * ICON_SAMPLES + j + 0.5) * step)
+                if colour is not None:
+                    covered += 1
+                    for k in range(3):
+                        total[k] += colour[k]
+        if covered == 0:
+            return (0, 0, 0, 0)
+        return tuple(round(t / covered) for t in total) + (
+            round(255 * covered / ICON_SAMPLES ** 2),)
+    return pixel
+
+
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets')
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    out = os.path.join(root, 'assets')
     os.makedirs(out, exist_ok=True)
     pictures = {
         'board3.bmp': square(BLACK),
@@ -80,6 +151,11 @@ def main():
     for name, pixel in pictures.items():
         write_bmp(os.path.join(out, name), SQUARE, SQUARE, pixel)
     write_bmp(os.path.join(out, 'logo.bmp'), 83, 71, logo)
+
+    for size in ICON_SIZES:
+        folder = os.path.join(root, 'packaging', 'icons', '%dx%d' % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        write_png(os.path.join(folder, ICON_ID + '.png'), size, icon(size))
 
 
 if __name__ == '__main__':

@@ -1,49 +1,72 @@
 #!/bin/sh
 # usage: install_launcher_test.sh BUILD_DIR
 # Installs BUILD_DIR into a temporary prefix, checks the installed tree, starts
-# the launcher under Xvfb and waits for the window titled "Kelvor".
+# the game as the desktop entry says under Xvfb with a PATH that does not hold
+# the prefix, then moves the tree and starts the moved launcher.
 set -eu
 
 build=$1
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+id=io.github.kelvor.Kelvor
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-install.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+command -v desktop-file-validate >/dev/null 2>&1 ||
+    fail "desktop-file-validate is not installed (scripts/install-deps.sh test installs it)"
 
+# Where the launcher goes, and what the desktop entry runs, follow the prefix:
+# system prefixes keep games in games/, any other prefix in bin/. The system
+# prefixes are installed under a staging folder (DESTDIR), as a package build does.
+# columns: prefix (~ is the temporary home), staging folder (- for none), launcher
+while read -r prefix staging launcher; do
+    prefix=$(echo "$prefix" | sed "s|^~|$tmp/home|")
+    launcher=$(echo "$launcher" | sed "s|^~|$tmp/home|")
+    root=""
+    [ "$staging" = "-" ] || root="$tmp/$staging"
+    DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
+    desktop="$root$prefix/share/applications/$id.desktop"
+    [ -f "$desktop" ] || fail "prefix $prefix: no desktop entry"
+    [ -x "$root$launcher" ] || fail "prefix $prefix: no launcher $launcher"
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ "$exec_line" = "$launcher" ] ||
+        fail "prefix $prefix: the desktop entry runs '$exec_line', not '$launcher'"
+done <<'TABLE'
+~/.local - ~/.local/bin/kelvor
+/usr stage-usr /usr/games/kelvor
+/usr/local stage-usr-local /usr/local/games/kelvor
+/opt/kelvor stage-opt /opt/kelvor/bin/kelvor
+TABLE
+
+prefix="$tmp/home/.local"
 program_dir="$prefix/lib/kelvor"
 [ -x "$program_dir/kelvor" ] || fail "no program in $program_dir"
-[ -x "$prefix/bin/kelvor" ] || fail "no launcher in $prefix/bin"
+[ ! -e "$prefix/games" ] || fail "a per-user install made a games folder"
 for file in board2.bmp board3.bmp YellowB.bmp YellowR.bmp WhiteB.bmp WhiteR.bmp logo.bmp kelvor.html; do
     [ -f "$program_dir/$file" ] || fail "$file is not beside the program"
 done
-desktop="$prefix/share/applications/kelvor.desktop"
-[ -f "$desktop" ] || fail "no desktop entry"
-grep -qx 'Exec=kelvor' "$desktop" || fail "desktop entry does not start the launcher"
-grep -qx 'Icon=kelvor' "$desktop" || fail "desktop entry names no icon"
-icon=$(find "$prefix/share/icons/hicolor" -path '*/apps/kelvor.png' | head -n 1)
-[ -n "$icon" ] || fail "no icon"
-if command -v desktop-file-validate >/dev/null 2>&1; then
-    desktop-file-validate "$desktop" || fail "desktop entry is not valid"
-fi
+desktop="$prefix/share/applications/$id.desktop"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry names no icon $id"
+desktop-file-validate "$desktop" || fail "desktop entry is not valid"
+for size in 48 64 128 256; do
+    [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no ${size}px icon"
+done
+for file in "share/metainfo/$id.metainfo.xml" share/man/man6/kelvor.6.gz \
+    share/doc/kelvor/copyright share/doc/kelvor/changelog.gz; do
+    [ -f "$prefix/$file" ] || fail "no $file"
+done
 
-# Moved elsewhere, the tree still starts: the launcher finds the program relative to itself.
-moved="$prefix/moved"
-mkdir "$moved"
-mv "$prefix/bin" "$prefix/lib" "$moved/"
-
-# On the virtual display: start the launcher, wait for the frame, check that
-# the process is the installed program, then end it.
-cat >"$prefix/on-display.sh" <<'INNER'
+# On the virtual display: start a command, wait for the frame, check that the
+# process is the installed program, then end it.
+cat >"$tmp/on-display.sh" <<'INNER'
 #!/bin/sh
 set -u
-launcher=$1
+command=$1
 program=$2
-QT_QPA_PLATFORM=xcb "$launcher" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb "$command" >/dev/null 2>&1 &
 pid=$!
 found=""
 tries=0
@@ -59,13 +82,22 @@ title=""
 [ -n "$found" ] && title=$(xdotool getwindowname "$found" 2>/dev/null)
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
-[ -n "$found" ] || { echo "FAIL: no window titled Kelvor appeared" >&2; exit 1; }
+[ -n "$found" ] || { echo "FAIL: '$command' showed no window titled Kelvor" >&2; exit 1; }
 [ "$running" = "$(readlink -f "$program")" ] || {
-    echo "FAIL: the launcher runs '$running', not the installed program" >&2
+    echo "FAIL: '$command' runs '$running', not the installed program" >&2
     exit 1
 }
 echo "window $found: $title"
 INNER
 
+# The desktop entry works whatever PATH the session has: it names the launcher
+# by its absolute path.
+PATH=/usr/bin:/bin xvfb-run -a -s "-screen 0 1024x768x24" \
+    sh "$tmp/on-display.sh" "$(sed -n 's/^Exec=//p' "$desktop")" "$program_dir/kelvor"
+
+# Moved elsewhere, the tree still starts: the launcher finds the program relative to itself.
+moved="$tmp/moved"
+mkdir "$moved"
+mv "$prefix/bin" "$prefix/lib" "$moved/"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-    sh "$prefix/on-display.sh" "$moved/bin/kelvor" "$moved/lib/kelvor/kelvor"
+    sh "$tmp/on-display.sh" "$moved/bin/kelvor" "$moved/lib/kelvor/kelvor"

@@ -1,0 +1,36 @@
+# The Debian package: cpack -G DEB in the build folder writes
+# kelvor_<version>_<arch>.deb holding what the install rules install under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelvor)
+set(CPACK_PACKAGE_VENDOR "Kelvor Developers")
+set(CPACK_PACKAGE_CONTACT "Kelvor Developers <kelvor@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board game for two players sharing one computer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Sixteen Yellow pieces start on the two bottom rows of an 8 x 8 board of red and\n"
+    "black squares and sixteen White pieces on the two top rows. The players drag\n"
+    "their pieces with the mouse: a piece steps onto an empty square of the other\n"
+    "colour, or captures an opposing piece standing on a square of its own colour.\n"
+    "The first piece to reach the far side wins.\n"
+    "\n"
+    "The last move can be cancelled, even after the game was closed and started\n"
+    "again. A score board keeps a tally of wins by hand, and pages with the rules\n"
+    "and general information come with the game.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+
+# The install rules run with the final prefix and a staging DESTDIR, so the
+# launcher lands in /usr/games and the desktop entry names it there.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The layouts are drawn for the metrics of Liberation Sans and Liberation Serif.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+
+include(CPack)

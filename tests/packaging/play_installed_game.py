@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Plays the installed game as an ordinary user would, on a virtual X display.
+
+The user starts the launcher from a fresh home, plays one move and quits with
+the menu; starts it again, sees the record of that move still there, starts a
+new game and moves again. The record must live in the user's own state folder,
+~/.local/state/kelvor/LastMove.dat, owned by the user, and nothing may appear
+or change in the program's folder. Run as root; the game runs as USER.
+
+Usage: play_installed_game.py LAUNCHER PROGRAM_FOLDER USER
+"""
+
+import os
+import pwd
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from play_one_move import (BLACK, JOURNAL_AFTER_MOVE, PALE_YELLOW, RED, SCREEN,  # noqa: E402
+                           START_GAME_BUTTON, WELCOME_CYAN, YELLOW, Failure, Session,
+                           menu_items, square_colors, square_origin)
+
+GAME_START_FIRST_LINE = b" 99 \r\n"  # a new game's record: no move yet
+STATE_JOURNAL = os.path.join(".local", "state", "kelvor", "LastMove.dat")
+
+
+def snapshot(folder):
+    """Every entry below folder with its type, mode, size and modification time."""
+    entries = {}
+    for parent, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(parent, name)
+            info = os.lstat(path)
+            entries[os.path.relpath(path, folder)] = (info.st_mode, info.st_size,
+                                                      info.st_mtime_ns)
+    return entries
+
+
+def journals_in(folder):
+    return sorted(os.path.join(parent, name)
+                  for parent, _, files in os.walk(folder)
+                  for name in files if name.lower() == "lastmove.dat")
+
+
+class Player:
+    """The game run as an unprivileged user with a home of its own."""
+
+    def __init__(self, session, launcher, user, home):
+        self.session = session
+        self.launcher = launcher
+        self.account = pwd.getpwnam(user)
+        self.home = home
+        self.runs = 0
+        self.process = None
+
+    def start(self):
+        self.runs += 1
+        runtime = os.path.join(self.home, ".runtime")
+        env = {"DISPLAY": self.session.env["DISPLAY"], "HOME": self.home,
+               "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games",
+               "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": runtime}
+        log = open(os.path.join(self.session.work, "kelvor-run%d.log" % self.runs), "wb")
+        self.process = subprocess.Popen(
+            ["setpriv", "--reuid=%d" % self.account.pw_uid, "--regid=%d" % self.account.pw_gid,
+             "--clear-groups", self.launcher],
+            cwd=self.home, env=env, stdout=log, stderr=subprocess.STDOUT)
+        self.session.processes.append(self.process)
+
+    def log(self):
+        with open(os.path.join(self.session.work, "kelvor-run%d.log" % self.runs), "rb") as f:
+            return f.read().decode(errors="replace").strip()
+
+    def journal_path(self):
+        return os.path.join(self.home, STATE_JOURNAL)
+
+    def journal(self):
+        try:
+            with open(self.journal_path(), "rb") as f:
+                return f.read()
+        except OSError:
+            return None
+
+
+def open_board(session):
+    """Waits for the main frame, opens the Playing Board; gives the work area's origin."""
+    frame = session.wait_for("the main frame", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor - "))
+    frame = frame.split()[0]
+    # A person would maximise the frame; there is no window manager to do it.
+    session.xdotool("windowmove", frame, 0, 0)
+    session.xdotool("windowsize", frame, *SCREEN)
+    area = session.wait_for("the welcome screen", lambda: welcome_area(session))
+    origin = area[0], area[1]
+    click_menu(session, origin, "Start", 4, 1)
+    session.wait_for("the Playing Board window",
+                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
+                     != WELCOME_CYAN)
+    return origin
+
+
+def welcome_area(session):
+    box = session.screenshot("welcome").bounding_box(WELCOME_CYAN)
+    return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
+
+
+def click_menu(session, origin, name, count, index):
+    """Clicks item `index` of a menu bar expected to hold `count` items."""
+    def items():
+        found = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
+        return found if len(found) == count else None
+    item = session.wait_for("a menu bar of %d items with %s" % (count, name), items)[index]
+    session.click((item[0] + item[1]) // 2, origin[1] // 2)
+
+
+def start_game(session, origin):
+    session.click(origin[0] + START_GAME_BUTTON[0], origin[1] + START_GAME_BUTTON[1])
+    session.wait_for("the first player's message", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    time.sleep(0.3)
+    session.xdotool("key", "Return")
+    session.wait_for("the message to close", lambda: not session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+
+    def start_position_shown():
+        shot = session.screenshot("started")
+        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
+                square_colors(shot, origin, 17) == (RED, RED))
+    session.wait_for("the start position", start_position_shown)
+
+
+def move_9_to_17(session, origin):
+    x9, y9 = square_origin(9)
+    x17, y17 = square_origin(17)
+    session.drag((origin[0] + x9 + 16, origin[1] + y9 + 16),
+                 (origin[0] + x17 + 16, origin[1] + y17 + 16))
+
+    def moved():
+        shot = session.screenshot("moved")
+        return (square_colors(shot, origin, 9) == (BLACK, BLACK) and
+                square_colors(shot, origin, 17) == (PALE_YELLOW, RED))
+    session.wait_for("the pictures of the move 9 to 17", moved, timeout=5)
+
+
+def quit_game(session, player, origin):
+    """Exit in the board's menu closes the board; Exit in the frame's menu ends the game."""
+    click_menu(session, origin, "Exit", 2, 1)
+    session.wait_for("the welcome screen after the board closed", lambda: welcome_area(session))
+    click_menu(session, origin, "Exit", 4, 3)
+    try:
+        code = player.process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game did not end after Exit")
+    if code != 0:
+        raise Failure("the game ended with status %d" % code)
+
+
+def expect_journal(player, program_folder, expected, what):
+    """Waits for the user's journal to hold a record; says where records went instead."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        record = player.journal()
+        if record is not None and expected(record):
+            return
+        time.sleep(0.2)
+    elsewhere = [path for path in journals_in(player.home) + journals_in(program_folder)
+                 if path != player.journal_path()]
+    raise Failure("%s: ~/%s holds %r (other LastMove.dat files: %s); the game said: %s" %
+                  (what, STATE_JOURNAL, player.journal(), elsewhere or "none",
+                   player.log() or "nothing"))
+
+
+def play(session, player, program_folder):
+    session.start_display()
+    before = snapshot(program_folder)
+
+    player.start()
+    origin = open_board(session)
+    start_game(session, origin)
+    move_9_to_17(session, origin)
+    expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
+                   "after the first run's move")
+    quit_game(session, player, origin)
+
+    player.start()
+    origin = open_board(session)
+    if player.journal() != JOURNAL_AFTER_MOVE:
+        raise Failure("the restarted game changed the record before any move: %r" %
+                      player.journal())
+    start_game(session, origin)
+    expect_journal(player, program_folder,
+                   lambda record: record.startswith(GAME_START_FIRST_LINE),
+                   "after the second run's Start Game")
+    move_9_to_17(session, origin)
+    expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
+                   "after the second run's move")
+    quit_game(session, player, origin)
+
+    owner = os.stat(player.journal_path()).st_uid
+    if owner != player.account.pw_uid:
+        raise Failure("~/%s belongs to uid %d, not to the player" % (STATE_JOURNAL, owner))
+    strays = [path for path in journals_in(player.home) if path != player.journal_path()]
+    if strays:
+        raise Failure("journals outside the state folder: %s" % strays)
+    after = snapshot(program_folder)
+    if after != before:
+        changed = sorted(name for name in set(before) | set(after)
+                         if before.get(name) != after.get(name))
+        raise Failure("the program's folder changed: %s" % changed)
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    launcher, program_folder, user = sys.argv[1:]
+    for tool in ("Xvfb", "xdotool", "import", "setpriv"):
+        if shutil.which(tool) is None:
+            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
+                  file=sys.stderr)
+            return 1
+    if os.geteuid() != 0:
+        print("FAILED: run as root, to start the game as %s" % user, file=sys.stderr)
+        return 1
+
+    work = tempfile.mkdtemp(prefix="kelvor-package-")
+    home = tempfile.mkdtemp(prefix="kelvor-home-")
+    account = pwd.getpwnam(user)
+    os.makedirs(os.path.join(home, ".runtime"), mode=0o700)
+    for folder in (home, os.path.join(home, ".runtime")):
+        os.chown(folder, account.pw_uid, account.pw_gid)
+
+    session = Session(work)
+    player = Player(session, launcher, user, home)
+    try:
+        play(session, player, program_folder)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        with open(os.path.join(work, "home.txt"), "w") as listing:
+            listing.write("\n".join(sorted(snapshot(home))) + "\n")
+        print("screenshots, the game's output and the list of the player's files are kept in " +
+              work, file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+        shutil.rmtree(home, ignore_errors=True)
+    shutil.rmtree(work, ignore_errors=True)
+    print("played as %s twice; the record stayed in ~/%s" % (user, STATE_JOURNAL))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
