@@ -25,6 +25,15 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, cons
     return label;
 }
 
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+    if (role == QPalette::Window) {
+        widget->setAutoFillBackground(true);
+    }
+}
+
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
                        const QRect& where) {
     auto* button = new QPushButton(caption, parent);

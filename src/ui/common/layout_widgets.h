@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -17,6 +19,10 @@ QFont layoutFont(const char* family, qreal points, bool bold, bool italic = fals
 // its width, as the labels of the layouts do.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, const QRect& where,
                  const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Gives `widget` a colour of its own for `role`; a window colour also fills
+// the widget's background.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 // A push button placed at `where` (pixels).
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,

@@ -27,9 +27,7 @@ namespace {
 QLabel* addBlackLabel(QWidget* parent, const char* name, const QString& caption,
                       const QRect& where) {
     QLabel* label = addLabel(parent, name, caption, where, parent->font());
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(colours);
+    setColour(label, QPalette::WindowText, Qt::black);
     return label;
 }
 
@@ -53,10 +51,7 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("picIcon"));
-    logo->setAutoFillBackground(true);
-    QPalette greyBack = logo->palette();
-    greyBack.setColor(QPalette::Window, QColor(192, 192, 192));
-    logo->setPalette(greyBack);
+    setColour(logo, QPalette::Window, QColor(192, 192, 192));
     const QPixmap logoPicture(
         QString::fromStdU16String(folder.file("logo.bmp").generic_u16string()));
     logo->setPixmap(logoPicture);

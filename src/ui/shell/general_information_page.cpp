@@ -19,10 +19,7 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
     setWindowTitle(QStringLiteral("Help 1 -- General Information"));
     setFont(layoutFont(SansSerifFamily, 12, true));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, Qt::white);
 
     const QFont page = font();
     const QFont contact = layoutFont(SansSerifFamily, 12, true, true);

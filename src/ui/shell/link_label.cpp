@@ -1,5 +1,7 @@
 #include "link_label.h"
 
+#include "ui/common/layout_widgets.h"
+
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -14,9 +16,7 @@ LinkLabel::LinkLabel(LinkOpener opener, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::PointingHandCursor);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
+    setColour(this, QPalette::WindowText, QColor(0, 0, 255));
 
     connect(this, &LinkLabel::clicked, this, [this] { openLink(opener_, text()); });
 }
