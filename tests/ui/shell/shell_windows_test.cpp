@@ -2,12 +2,12 @@
 
 #include "game/app_file_path.h"
 #include "game/module1.h"
+#include "sysinfo/read_key_value.h"
 #include "ui/board/form1.h"
 #include "ui/shell/freewelcome.h"
 #include "ui/shell/frmabout.h"
 #include "ui/shell/frmhelp.h"
 #include "ui/shell/frmhelp1.h"
-#include "ui/shell/get_key_value.h"
 #include "ui/shell/line_shape.h"
 #include "ui/shell/mdiform1.h"
 #include "ui/shell/open_link.h"
