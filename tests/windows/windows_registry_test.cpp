@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -212,9 +213,9 @@ std::string text(const std::vector<std::string>& items) {
 }
 
 std::string hex(std::uint32_t number) {
-    std::ostringstream text;
-    text << "0x" << std::hex << number;
-    return text.str();
+    std::ostringstream out;
+    out << "0x" << std::hex << number;
+    return out.str();
 }
 
 void makeFiles(const std::vector<std::string>& files) {
@@ -277,7 +278,8 @@ void runSearchCase(Checks& checks, const SearchCase& search) {
     checks.expect(runner.started == expected,
                   "started " + text(runner.started) + ", expected " + text(expected));
     checks.expect(unreadableValue == search.unreadableValue,
-                  unreadableValue ? "an unreadable value" : "no unreadable value");
+                  unreadableValue ? "the search ended at an unreadable value"
+                                  : "the search did not end at an unreadable value");
     checkKeys(checks, registry, search.keysOpened);
     std::filesystem::remove_all(ScratchFolder);
 }
@@ -304,19 +306,24 @@ std::vector<std::string> caseNames() {
     return names;
 }
 
+std::optional<SearchCase> findSearchCase(const std::string& name) {
+    for (const SearchCase& search : searchCases()) {
+        if (search.name == name) {
+            return search;
+        }
+    }
+    return std::nullopt;
+}
+
 // Lines of the form delete|KEY and add|KEY|NAME|TYPE|DATA.
 bool listKeys(const std::string& name) {
     std::vector<RegistryValue> values;
     if (name == NumbersCase) {
         values = numberValues();
+    } else if (const auto search = findSearchCase(name)) {
+        values = search->values;
     } else {
-        const auto cases = searchCases();
-        const auto found = std::find_if(cases.begin(), cases.end(),
-                                        [&](const SearchCase& c) { return c.name == name; });
-        if (found == cases.end()) {
-            return false;
-        }
-        values = found->values;
+        return false;
     }
     std::cout << "delete|" << MsinfoKey << "\ndelete|" << LocationKey << '\n';
     for (const RegistryValue& value : values) {
@@ -330,15 +337,11 @@ int runCase(const std::string& name) {
     Checks checks;
     if (name == NumbersCase) {
         runNumbersCase(checks);
+    } else if (const auto search = findSearchCase(name)) {
+        runSearchCase(checks, *search);
     } else {
-        const auto cases = searchCases();
-        const auto found = std::find_if(cases.begin(), cases.end(),
-                                        [&](const SearchCase& c) { return c.name == name; });
-        if (found == cases.end()) {
-            std::cout << "no case " << name << '\n';
-            return 2;
-        }
-        runSearchCase(checks, *found);
+        std::cout << "no case " << name << '\n';
+        return 2;
     }
     std::cout << name << (checks.failures() == 0 ? ": passed" : ": FAILED") << '\n';
     return checks.failures() == 0 ? 0 : 1;
@@ -355,8 +358,9 @@ int main(int argc, char** argv) {
         const std::set<std::string> registered(args.begin() + 1, args.end());
         const std::vector<std::string> names = caseNames();
         const bool same = registered == std::set<std::string>(names.begin(), names.end());
-        std::cout << (same ? "every case is registered" : "registered cases differ from ")
-                  << (same ? "" : text(names)) << '\n';
+        if (!same) {
+            std::cout << "ctest registers other cases than " << text(names) << '\n';
+        }
         return same ? 0 : 1;
     }
     if (args.size() == 1) {
