@@ -3,17 +3,21 @@
 #   install-deps.sh run    what building, packaging and playing the game needs
 #   install-deps.sh test   that, plus what the test suite, the sanitizer and fuzz
 #                          builds, the package checks and the benchmarks need
+#   install-deps.sh windows  what the Windows build of the registry search and
+#                          its run under Wine need
 set -eu
 
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
 appstream"
+WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;
 test) wanted="$RUN_PACKAGES $TEST_PACKAGES" ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+windows) wanted="$WINDOWS_PACKAGES" ;;
+*) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 missing=""

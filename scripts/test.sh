@@ -5,7 +5,9 @@
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      where any report fails its test (build-asan/), without the package;
 #   3. the journal fuzzer, built with clang, on its seeds and then for about a
-#      minute (build-fuzz/; KELVOR_FUZZ_SECONDS changes the minute).
+#      minute (build-fuzz/; KELVOR_FUZZ_SECONDS changes the minute);
+#   4. the registry search built for Windows and tested under Wine
+#      (build-windows/; scripts/test-windows.sh, which also runs on its own).
 # Every stage runs; the script fails if any of them failed.
 set -eu
 cd "$(dirname "$0")/.."
@@ -42,8 +44,10 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
 cmake --build build-fuzz -j"$jobs" --target journal_fuzzer
 (cd build-fuzz && ctest --output-on-failure --timeout 600) || failed="$failed fuzz"
 
+sh scripts/test-windows.sh || failed="$failed windows"
+
 if [ -n "$failed" ]; then
     echo "FAILED:$failed" >&2
     exit 1
 fi
-echo "All tests passed: release, sanitizers, fuzz."
+echo "All tests passed: release, sanitizers, fuzz, windows."

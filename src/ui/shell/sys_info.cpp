@@ -1,12 +1,12 @@
 #include "sys_info.h"
 
 #include "detached_program_runner.h"
-#include "get_key_value.h"
 #include "program_runner.h"
-#include "registry.h"
+#include "sysinfo/find_system_info_program.h"
+#include "sysinfo/registry.h"
 
 #ifdef Q_OS_WIN
-#include "windows_registry.h"
+#include "sysinfo/windows_registry.h"
 #endif
 
 #include <QStandardPaths>
@@ -17,19 +17,11 @@
 namespace kelvor {
 
 bool startSysInfoFromRegistry(Registry& registry, ProgramRunner& runner) {
-    std::string path;
-    if (GetKeyValue(registry, RegistryLocalMachine, R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)",
-                    "PATH", path)) {
-        return runner.start(QString::fromLocal8Bit(path));
-    }
-    if (GetKeyValue(registry, RegistryLocalMachine, R"(SOFTWARE\Microsoft\Shared Tools Location)",
-                    "MSINFO", path)) {
-        const QString program = QString::fromLocal8Bit(path) + QStringLiteral("\\MSINFO32.EXE");
-        if (runner.fileExists(program)) {
-            return runner.start(program);
-        }
-    }
-    return false;
+    // The registry speaks the system's narrow code page.
+    const auto program = findSystemInfoProgram(registry, [&runner](const std::string& path) {
+        return runner.fileExists(QString::fromLocal8Bit(path));
+    });
+    return program && runner.start(QString::fromLocal8Bit(*program));
 }
 
 bool startSysInfoFromPath(ProgramRunner& runner, const QStringList& programs) {

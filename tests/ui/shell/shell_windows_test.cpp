@@ -2,12 +2,12 @@
 
 #include "game_session.h"
 #include "journal/program_folder.h"
+#include "sysinfo/read_key_value.h"
 #include "ui/board/board_window.h"
 #include "ui/common/twips.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/directions_page.h"
 #include "ui/shell/general_information_page.h"
-#include "ui/shell/get_key_value.h"
 #include "ui/shell/line_shape.h"
 #include "ui/shell/link_label.h"
 #include "ui/shell/link_opener.h"

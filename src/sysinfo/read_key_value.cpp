@@ -1,4 +1,4 @@
-#include "get_key_value.h"
+#include "read_key_value.h"
 
 #include <algorithm>
 #include <array>
@@ -37,11 +37,11 @@ std::string numberAsHex(const char* bytes, std::uint32_t size) {
 
 } // namespace
 
-bool GetKeyValue(Registry& registry, RegistryKey KeyRoot, const std::string& KeyName,
-                 const std::string& SubKeyRef, std::string& KeyVal) {
+bool readKeyValue(Registry& registry, RegistryKey root, const std::string& keyPath,
+                  const std::string& valueName, std::string& value) {
     RegistryKey key = 0;
-    if (registry.openKey(KeyRoot, KeyName, RegistryReadAccess, key) != 0) {
-        KeyVal.clear();
+    if (registry.openKey(root, keyPath, RegistryReadAccess, key) != 0) {
+        value.clear();
         return false;
     }
     const OpenKey closer(registry, key);
@@ -49,20 +49,20 @@ bool GetKeyValue(Registry& registry, RegistryKey KeyRoot, const std::string& Key
     std::array<char, KeyValueBufferSize> buffer{};
     std::uint32_t size = KeyValueBufferSize;
     std::uint32_t type = 0;
-    if (registry.queryValue(key, SubKeyRef, type, buffer.data(), size) != 0) {
-        KeyVal.clear();
+    if (registry.queryValue(key, valueName, type, buffer.data(), size) != 0) {
+        value.clear();
         return false;
     }
 
     const auto end = std::find(buffer.begin(), buffer.end(), '\0');
     if (end == buffer.end()) {
-        throw RegistryValueError("registry value " + SubKeyRef + " has no end");
+        throw RegistryValueError("registry value " + valueName + " has no end");
     }
 
     if (type == RegistryString) {
-        KeyVal.assign(buffer.begin(), end);
+        value.assign(buffer.begin(), end);
     } else if (type == RegistryNumber) {
-        KeyVal = numberAsHex(buffer.data(), std::min<std::uint32_t>(size, KeyValueBufferSize));
+        value = numberAsHex(buffer.data(), std::min<std::uint32_t>(size, KeyValueBufferSize));
     }
     return true;
 }

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Puts the registry in the state one case of windows_registry_test needs, as
+# the test lists it, with the reg tool of the Windows it runs on (Wine's):
+#   write_registry_keys.sh WINE TEST_PROGRAM CASE
+set -eu
+wine=$1
+test_program=$2
+case_name=$3
+# Never the user's own prefix: scripts/test-windows.sh makes a scratch one.
+if [ -z "${WINEPREFIX:-}" ]; then
+    echo "WINEPREFIX is not set: run these tests through scripts/test-windows.sh" >&2
+    exit 1
+fi
+
+changes=$("$wine" "$test_program" --keys "$case_name" | tr -d '\r')
+printf '%s\n' "$changes" | while IFS='|' read -r action key name type data; do
+    case $action in
+    delete)
+        # Gives an error when the key is not there, which is fine: a key left
+        # behind would show in the case's own checks.
+        "$wine" reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
+        ;;
+    add)
+        "$wine" reg add "HKLM\\$key" /v "$name" /t "$type" /d "$data" /f >/dev/null
+        ;;
+    *)
+        echo "unknown registry change: $action" >&2
+        exit 1
+        ;;
+    esac
+done
