@@ -52,21 +52,26 @@ bool bmpLongEnough(QIODevice& device, qint64 fileSize) {
     constexpr int FileHeader = 14;
     constexpr int InfoHeader = 40; // BITMAPINFOHEADER and its successors
     const QByteArray header = device.peek(FileHeader + InfoHeader);
-    if (!header.startsWith("BM") || header.size() < FileHeader + InfoHeader) {
+    if (!header.startsWith("BM") || header.size() < FileHeader + InfoHeader ||
+        littleEndian32(header, FileHeader) < InfoHeader) {
         return true; // not a BMP of that kind: the reader itself decides
     }
     const qint64 pixelsAt = littleEndian32(header, 10);
     const qint64 width = qint32(littleEndian32(header, 18));
     const qint64 height = qAbs(qint64(qint32(littleEndian32(header, 22))));
-    const qint64 bitsPerPixel = littleEndian32(header, 28) >> 16;
+    const qint64 bitsPerPixel = littleEndian32(header, 28) & 0xffff;
     const std::uint32_t compression = littleEndian32(header, 30);
     constexpr std::uint32_t Uncompressed = 0;
     constexpr std::uint32_t BitFields = 3;
     if (compression != Uncompressed && compression != BitFields) {
         return fileSize >= qint64(littleEndian32(header, 2)); // run-length: only the total
     }
+    constexpr qint64 MaxSide = 1 << 20; // far beyond any picture Qt would decode
+    if (width <= 0 || width > MaxSide || height > MaxSide || bitsPerPixel > 64) {
+        return false;
+    }
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return width > 0 && fileSize >= pixelsAt + rowBytes * height;
+    return fileSize >= pixelsAt + rowBytes * height;
 }
 
 // The whole picture in the open file `fd`, or a null pixmap when any of it is missing.
