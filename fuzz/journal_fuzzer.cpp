@@ -56,7 +56,6 @@ class CheckingView final : public BoardView {
     void setSquareVisible(int, bool) override { fail("Cancel changed a view's visibility"); }
     void setWinnerLine(const std::string&) override { fail("Cancel touched the winner line"); }
     void beep() override { fail("Cancel beeped"); }
-    void showMessage(const std::string&) override { fail("Cancel showed a message"); }
     int pictures = 0;
 };
 
@@ -74,8 +73,8 @@ void checkRanges(const BoardModel& m, const char* after) {
         }
         if (m.squareImage[i]) {
             bool known = false;
-            for (const auto name : SquareImageNames) {
-                known = known || *m.squareImage[i] == name;
+            for (const SquarePicture& picture : squarePictures()) {
+                known = known || *m.squareImage[i] == picture.fileName;
             }
             if (!known) {
                 fail(where(i) + ": image '" + *m.squareImage[i] + "'");
