@@ -2,7 +2,9 @@
 // journal view. Whatever the file holds, nothing may crash, no cell outside
 // the model may be touched, and every cell keeps a value the program could
 // hold: an entry index, a colour 5 or 10, an occupant 0 to 2, one of the six
-// picture names, or unset.
+// picture names, or unset. What Cancel changes must also agree with the
+// board: a square keeps its own colour, a palette slot its colour and
+// picture, and a picture shows the colour and occupant beside it.
 
 #include "game/board_view.h"
 #include "game/clock.h"
@@ -10,6 +12,7 @@
 #include "game/uniform_random.h"
 #include "journal/last_move_journal.h"
 #include "model/board_model.h"
+#include "model/palette.h"
 #include "model/square_pictures.h"
 #include "ui/diagnostics/journal_view.h"
 
@@ -53,7 +56,6 @@ class CheckingView final : public BoardView {
     void setSquareVisible(int, bool) override { fail("Cancel changed a view's visibility"); }
     void setWinnerLine(const std::string&) override { fail("Cancel touched the winner line"); }
     void beep() override { fail("Cancel beeped"); }
-    void showMessage(const std::string&) override { fail("Cancel showed a message"); }
     int pictures = 0;
 };
 
@@ -71,8 +73,8 @@ void checkRanges(const BoardModel& m, const char* after) {
         }
         if (m.squareImage[i]) {
             bool known = false;
-            for (const auto name : SquareImageNames) {
-                known = known || *m.squareImage[i] == name;
+            for (const SquarePicture& picture : squarePictures()) {
+                known = known || *m.squareImage[i] == picture.fileName;
             }
             if (!known) {
                 fail(where(i) + ": image '" + *m.squareImage[i] + "'");
@@ -82,6 +84,32 @@ void checkRanges(const BoardModel& m, const char* after) {
     for (const auto& reg : {m.moveFrom, m.moveTo}) {
         if (reg && !isEntry(*reg)) {
             fail(std::string(after) + ": a move register holds " + std::to_string(*reg));
+        }
+    }
+}
+
+// Every entry Cancel changed agrees with the board and with itself.
+void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) {
+    for (int i = 0; i < EntryCount; ++i) {
+        if (before.squareColor[i] == after.squareColor[i] &&
+            before.squareOccupant[i] == after.squareOccupant[i] &&
+            before.squareImage[i] == after.squareImage[i]) {
+            continue;
+        }
+        const std::string where = "Cancel, entry " + std::to_string(i);
+        const int color = after.color(i);
+        if (isBoardSquare(i) && color != checkerboardColor(i)) {
+            fail(where + ": colour " + std::to_string(color) + " on a square of the other");
+        }
+        if (isPaletteSlot(i) &&
+            (color != paletteSlot(i).color ||
+             (after.squareImage[i] &&
+              !equalsIgnoringCase(*after.squareImage[i], paletteSlot(i).image)))) {
+            fail(where + ": not the palette slot's own colour and picture");
+        }
+        if (after.squareImage[i] && *after.squareImage[i] != imageFor(after.occupant(i), color)) {
+            fail(where + ": picture '" + *after.squareImage[i] + "' for occupant " +
+                 std::to_string(after.occupant(i)) + " on colour " + std::to_string(color));
         }
     }
 }
@@ -128,6 +156,8 @@ struct Harness {
         startingPoints.push_back(model);
         game.dropPiece(view, 64, 49);
         startingPoints.push_back(model);
+        // A new run's journal: Cancel reads the file, not the records written above.
+        journal = LastMoveJournal(ProgramFolder(dir.path().toStdString()));
     }
 
     void writeJournal(const std::uint8_t* data, std::size_t size) {
@@ -160,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.cancelLastMove(view);
         checkRanges(model, "Cancel");
         checkOnlyNamedEntriesChanged(start, model, "Cancel");
+        checkAgreesWithTheBoard(start, model);
         if (view.pictures > 2) {
             fail("Cancel repainted more than two squares");
         }

@@ -3,6 +3,7 @@
 namespace kelvor {
 
 GameSession::GameSession(const std::filesystem::path& programDirectory)
-    : folder(programDirectory), journal(folder), game(model, journal, clock, random) {}
+    : folder(programDirectory), journal(JournalLocation::choose(folder, userStateFolder())),
+      game(model, journal, clock, random) {}
 
 } // namespace kelvor

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution(QString::fromLatin1(kelvor::SerifFamily),
                               QStringLiteral("Liberation Serif"));
 
-    kelvor::GameSession session(QCoreApplication::applicationDirPath().toStdU16String());
+    kelvor::GameSession session(kelvor::executableDirectory());
     kelvor::MainFrame frame(session.game, session.folder, kelvor::desktopLinkOpener(),
                             kelvor::platformSysInfoStarter());
     // Fill the screen also where no window manager is there to maximise it.

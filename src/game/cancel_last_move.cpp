@@ -26,7 +26,7 @@ void restoreView(BoardView& view, const RecordedSquare& square) {
 } // namespace
 
 void cancelLastMove(BoardModel& model, const LastMoveJournal& journal, BoardView& view) {
-    const auto values = journal.readValues();
+    const auto values = journal.recordToCancel();
     if (!values) {
         return;
     }

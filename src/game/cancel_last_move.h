@@ -6,9 +6,9 @@ struct BoardModel;
 class BoardView;
 class LastMoveJournal;
 
-// Restores the two squares named by the journal's record, model then views.
-// A game-start record, a missing file or a record that fails any check
-// changes nothing.
+// Restores the two squares named by the journal's record to cancel (this
+// run's own last record, else the file's), model then views. A game-start
+// record, a missing file or a record that fails any check changes nothing.
 void cancelLastMove(BoardModel& model, const LastMoveJournal& journal, BoardView& view);
 
 } // namespace kelvor

@@ -1,5 +1,6 @@
 #include "journal_record.h"
 
+#include "model/palette.h"
 #include "model/square_pictures.h"
 
 namespace kelvor {
@@ -64,6 +65,22 @@ std::optional<int> codeIf(const JournalValue& value, bool (*valid)(int)) {
     return code && valid(*code) ? code : std::nullopt;
 }
 
+// Squares never change colour, palette slots keep theirs and show only their
+// own picture, and a picture shows the colour and occupant recorded beside it.
+bool agreesWithTheBoard(const RecordedSquare& square) {
+    if (isBoardSquare(square.index) && square.color != checkerboardColor(square.index)) {
+        return false;
+    }
+    if (isPaletteSlot(square.index)) {
+        const PaletteSlot& slot = paletteSlot(square.index);
+        if (square.color != slot.color ||
+            (square.image && !equalsIgnoringCase(*square.image, slot.image))) {
+            return false;
+        }
+    }
+    return !square.image || *square.image == imageFor(square.occupant, square.color);
+}
+
 std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int first) {
     const auto index = entryIndex(values[first]);
     const auto image = pictureName(values[first + 1]);
@@ -72,7 +89,8 @@ std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int fi
     if (!index || !image || !color || !occupant) {
         return std::nullopt;
     }
-    return RecordedSquare{*index, *image, *color, *occupant};
+    const RecordedSquare square{*index, *image, *color, *occupant};
+    return agreesWithTheBoard(square) ? std::optional(square) : std::nullopt;
 }
 
 } // namespace

@@ -33,8 +33,11 @@ struct MoveRecord {
     RecordedSquare to;
 };
 
-// A record that can be cancelled, or nothing: a game-start record, or one with
-// any value outside what the program itself writes.
+// A record that can be cancelled, or nothing: a game-start record, one with
+// any value outside what the program itself writes, or one that contradicts
+// the board (a square of another colour than its own, a picture that is not
+// the one of the colour and occupant beside it, a palette slot's colour or
+// picture other than its own).
 std::optional<MoveRecord> checkMoveRecord(const JournalValues& values);
 
 // One square's half of a record (values first..first+3) where its index is an

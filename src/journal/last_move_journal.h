@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal_location.h"
 #include "journal_value.h"
 #include "model/board_model.h"
 #include "program_folder.h"
@@ -9,29 +10,37 @@
 
 namespace kelvor {
 
-// "LastMove.dat": the one-record memory of the last move, replaced whole on
-// every write so that a crash leaves either the old record or the new one.
+// "LastMove.dat": the one-record memory of the last move, written whole on
+// every move and at every new game.
 class LastMoveJournal {
   public:
-    explicit LastMoveJournal(ProgramFolder folder);
+    explicit LastMoveJournal(JournalLocation location);
+    // The journal in `folder`, whatever the folder allows.
+    explicit LastMoveJournal(const ProgramFolder& folder);
 
     // SaveLastMove: the two squares of moveFrom and moveTo before the move.
     void saveLastMove(const BoardModel& model);
     // The game-start record, which cancels nothing.
     void saveGameStart(const BoardModel& model);
 
-    // The record's eight values; nothing when the file is missing or short.
+    // The file's eight values; nothing when the file is missing or short.
     // After a failed write, the record this run meant to write stands in for
-    // the file, so a cancel never reaches an older move.
+    // the file.
     std::optional<JournalValues> readValues() const;
 
-    std::filesystem::path filePath() const;
+    // What Cancel Last Move takes back: the record this run wrote last (or
+    // meant to write), even if another copy of the program has written the
+    // file since; the file's record when this run has written none.
+    std::optional<JournalValues> recordToCancel() const;
+
+    std::filesystem::path filePath() const { return location_.file(); }
 
   private:
     void write(std::string bytes);
 
-    ProgramFolder folder_;
-    std::optional<std::string> unwritten_;
+    JournalLocation location_;
+    std::optional<std::string> written_;
+    bool writeFailed_ = false;
     bool failureReported_ = false;
 };
 

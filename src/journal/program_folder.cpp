@@ -2,6 +2,9 @@
 
 #include "model/square_pictures.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <system_error>
 
 namespace kelvor {
@@ -26,6 +29,17 @@ std::filesystem::path ProgramFolder::file(std::string_view name) const {
         }
     }
     return found.empty() ? exact : found;
+}
+
+std::filesystem::path executableDirectory() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && executable.is_absolute()) {
+        return executable.parent_path();
+    }
+    // Where /proc is missing, Qt's own idea of it, in the file system's encoding.
+    return std::filesystem::path(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 } // namespace kelvor

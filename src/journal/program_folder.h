@@ -20,4 +20,8 @@ class ProgramFolder {
     std::filesystem::path directory_;
 };
 
+// The folder of the running program's executable, named by the file system's
+// own bytes, so that a name that is not UTF-8 still leads there.
+std::filesystem::path executableDirectory();
+
 } // namespace kelvor

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace kelvor {
 
@@ -49,9 +48,18 @@ std::optional<std::string_view> knownImageName(std::string_view name) {
     return picture ? std::optional(picture->fileName) : std::nullopt;
 }
 
+namespace {
+
+// ASCII letters only: the locale's tolower leaves 'I' alone under Turkish
+// rules, and bytes of other names are compared as they are.
+constexpr char foldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b, [](char x, char y) { return foldAscii(x) == foldAscii(y); });
 }
 
 } // namespace kelvor

@@ -32,8 +32,8 @@ std::string_view imageFor(int occupant, int color);
 // names regardless of letter case.
 std::optional<std::string_view> knownImageName(std::string_view name);
 
-// Compares letters without regard to case, as file names on the program's
-// original file system compared.
+// Compares ASCII letters without regard to case, as file names on the
+// program's original file system compared; the same under every locale.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace kelvor

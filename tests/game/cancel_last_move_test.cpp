@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace kelvor;
 using namespace kelvor::test;
 using ::testing::ElementsAre;
@@ -100,14 +102,29 @@ TEST_F(CancelLastMove, WorksInALaterRunOnHiddenSquares) {
     EXPECT_EQ(nextModel.moveTo, 17);
 }
 
-TEST_F(CancelLastMove, UndoesACaptureThatFollowedAPaletteDrop) {
+TEST_F(CancelLastMove, IgnoresTheRecordOfACaptureAfterAPaletteDropForItsPictureContradictsIt) {
     game.dropPiece(view, 64, 49);
+    const BoardModel before = model;
+    // The palette step left Yellow on 49 under the name of its White picture:
+    // the record says "WhiteR.bmp" for a Yellow piece, which no square can show.
+    ASSERT_EQ(journalBytes(), " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 1 \r\n");
+    cancel();
+    EXPECT_THAT(view.calls, IsEmpty());
+    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(model.squareImage, before.squareImage);
+}
+
+TEST_F(CancelLastMove, UndoesACaptureFromAPaletteSlotWhoseRecordAgreesWithTheBoard) {
+    // Slot 64 (Yellow on red) onto White on the red square 49, recorded as the
+    // board had it before the palette step.
+    dir.write("LastMove.dat", " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n");
+    reopenJournal();
     cancel();
     // The slot had no image name: the model gets it back unset and its view keeps its picture.
     EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp"));
     EXPECT_EQ(model.occupant(64), YellowPiece);
     EXPECT_FALSE(model.squareImage[64].has_value());
-    EXPECT_EQ(model.occupant(49), YellowPiece); // as the palette step left it
+    EXPECT_EQ(model.occupant(49), WhitePiece);
     EXPECT_EQ(model.squareImage[49], "WhiteR.bmp");
 }
 
@@ -127,6 +144,7 @@ TEST_F(CancelLastMove, NeverChangesAColourOfTheBoard) {
 TEST_F(CancelLastMove, RestoresTheSpareEntryInTheModelOnlyForItHasNoView) {
     dir.write("LastMove.dat",
               " 70 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n");
+    reopenJournal();
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 17 board2.bmp"));
     EXPECT_EQ(model.squareOccupant[70], WhitePiece);
@@ -136,9 +154,56 @@ TEST_F(CancelLastMove, RestoresTheSpareEntryInTheModelOnlyForItHasNoView) {
 TEST_F(CancelLastMove, AcceptsPictureNamesInAnyLetterCaseButUsesItsOwnSpelling) {
     dir.write("LastMove.dat",
               " 9 \r\nYELLOWB.BMP\r\n 5 \r\n 1 \r\n 17 \r\nBoard2.bmp\r\n 10 \r\n 0 \r\n");
+    reopenJournal();
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
     EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
+}
+
+TEST_F(CancelLastMove, TakesBackThisRunsOwnMoveEvenAfterAnotherCopyWroteTheFile) {
+    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, 17, 25);
+    // Another copy of the program, started from the same folder, moves 9 -> 17 too.
+    dir.write("LastMove.dat",
+              " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n");
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 17 YellowR.bmp", "show 25 board3.bmp"));
+    EXPECT_EQ(model.occupant(9), NoPiece);
+    EXPECT_EQ(model.occupant(17), YellowPiece);
+    EXPECT_EQ(model.occupant(25), NoPiece);
+    int yellow = 0;
+    for (int i = 0; i < BoardSquares; ++i) {
+        yellow += model.occupant(i) == YellowPiece ? 1 : 0;
+    }
+    EXPECT_EQ(yellow, 16);
+}
+
+TEST_F(CancelLastMove, AfterAFailedWriteAndAGoodOneTakesBackTheSecondMove) {
+    std::filesystem::remove(dir.file("LastMove.dat"));
+    std::filesystem::create_directory(dir.file("LastMove.dat"));
+    game.dropPiece(view, 9, 17); // cannot be written: the journal is a folder
+    std::filesystem::remove(dir.file("LastMove.dat"));
+    game.dropPiece(view, 49, 41); // written
+    ASSERT_EQ(journalBytes(),
+              " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n");
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp", "show 41 board3.bmp"));
+    EXPECT_EQ(model.occupant(49), WhitePiece);
+    EXPECT_EQ(model.occupant(41), NoPiece);
+    EXPECT_EQ(model.occupant(17), YellowPiece); // the first move stands
+    EXPECT_EQ(model.occupant(9), NoPiece);
+}
+
+TEST_F(CancelLastMove, ARecordNamingOneSquareTwiceLeavesTheSecondHalfsValues) {
+    dir.write("LastMove.dat",
+              " 9 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n 9 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n");
+    reopenJournal();
+    cancel();
+    EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 9 WhiteB.bmp"));
+    EXPECT_EQ(model.occupant(9), WhitePiece);
+    EXPECT_EQ(model.squareImage[9], "WhiteB.bmp");
+    EXPECT_EQ(model.moveFrom, 9);
+    EXPECT_EQ(model.moveTo, 9);
 }
 
 } // namespace

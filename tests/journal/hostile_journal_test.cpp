@@ -39,6 +39,7 @@ class HostileJournal : public GameFixture, public ::testing::WithParamInterface<
         game.presetOnLoad(view);
         startGame();
         game.dropPiece(view, 0, 54); // a board worth protecting
+        reopenJournal();             // the record comes from the file alone
         view.calls.clear();
     }
 };
@@ -79,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"PicturePath", withLine(6, "../../../etc/passwd")},
         HostileCase{"PictureAbsolute", withLine(2, "/tmp/YellowB.bmp")},
         HostileCase{"PictureANumber", withLine(6, " 12 ")},
+        // Values in range that contradict the board or each other.
+        HostileCase{"SquareRecolouredRed", withLine(3, " 10 ")},
+        HostileCase{"SquareRecolouredBlack", withLine(7, " 5 ")},
+        HostileCase{"PictureOfTheOtherColour", withLine(2, "YellowR.bmp")},
+        HostileCase{"PictureOfAnotherOccupant", withLine(6, "WhiteR.bmp")},
+        HostileCase{"OccupantWithoutItsPicture", withLine(4, " 2 ")},
+        HostileCase{"RecolouredWithAMatchingPicture",
+                    " 9 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n"},
+        HostileCase{"PaletteSlotOfAnotherColour",
+                    " 64 \r\n\r\n 5 \r\n 1 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n"},
+        HostileCase{"PaletteSlotWithAnotherPicture",
+                    " 64 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n"},
         HostileCase{"Binary", std::string("\0\xff\x01\r\n\x80\x81", 7) + std::string(200, '\0')},
         HostileCase{"NoLineBreaksAtAll", std::string(100000, '9')},
         HostileCase{"HugeFile", std::string(5000, '\n') + Valid}),

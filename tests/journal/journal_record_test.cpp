@@ -1,5 +1,6 @@
 #include "journal/journal_record.h"
 #include "journal/journal_value.h"
+#include "model/palette.h"
 
 #include "board_text.h"
 
@@ -28,6 +29,20 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
     BoardModel model;
     setBoard(model, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........",
                      "YYYYYYYY", "YYYYYYYY"});
+    // A square as the program can hold it: its own colour, and the picture of
+    // that colour and the occupant; a palette slot as a new game leaves it.
+    const auto hold = [&model](int i, int occupant) {
+        if (isPaletteSlot(i)) {
+            model.squareColor[i] = paletteSlot(i).color;
+            model.squareOccupant[i] = paletteSlot(i).occupant;
+            model.squareImage[i].reset();
+            return;
+        }
+        const int color = isBoardSquare(i) ? checkerboardColor(i) : ColorRed;
+        model.squareColor[i] = color;
+        model.squareOccupant[i] = occupant;
+        model.squareImage[i] = std::string(imageFor(occupant, color));
+    };
     for (int from : {0, 9, 17, 63, 64, 70}) {
         for (int to : {1, 17, 54, 69}) {
             if (to == from) {
@@ -35,20 +50,20 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
             }
             model.moveFrom = from;
             model.moveTo = to;
-            model.squareColor[from] = ColorRed;
-            model.squareOccupant[from] = YellowPiece;
-            model.squareColor[to] = ColorBlack;
-            model.squareOccupant[to] = NoPiece;
+            hold(from, YellowPiece);
+            hold(to, NoPiece);
             const auto values = decodeRecord(encodeMoveRecord(model));
             ASSERT_TRUE(values);
             const auto record = checkMoveRecord(*values);
             ASSERT_TRUE(record) << from << " " << to;
             EXPECT_EQ(record->from.index, from);
             EXPECT_EQ(record->from.image, model.squareImage[from]);
-            EXPECT_EQ(record->from.color, ColorRed);
-            EXPECT_EQ(record->from.occupant, YellowPiece);
+            EXPECT_EQ(record->from.color, model.squareColor[from]);
+            EXPECT_EQ(record->from.occupant, model.squareOccupant[from]);
             EXPECT_EQ(record->to.index, to);
             EXPECT_EQ(record->to.image, model.squareImage[to]);
+            EXPECT_EQ(record->to.color, model.squareColor[to]);
+            EXPECT_EQ(record->to.occupant, model.squareOccupant[to]);
         }
     }
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr char OlderMove[] =
     " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
 
-// The journal holds an older move, then stops being writable.
+// The journal holds an older move, then stops being writable: the file is
+// read-only, in a folder that may be read-only too. (A writable file in a
+// read-only folder is rewritten in place: see the write-policy table.)
 class UnwritableJournal : public GameFixture, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
@@ -24,17 +26,18 @@ class UnwritableJournal : public GameFixture, public ::testing::WithParamInterfa
         game.presetOnLoad(view);
         startGame();
         dir.write("LastMove.dat", OlderMove);
-        const bool lockDirectory = GetParam();
-        const auto target = lockDirectory ? dir.path() : dir.file("LastMove.dat");
-        locked_ = target;
-        ASSERT_EQ(chmod(target.c_str(), lockDirectory ? 0555 : 0444), 0);
-    }
-    void TearDown() override {
-        if (!locked_.empty()) {
-            chmod(locked_.c_str(), 0755);
+        ASSERT_EQ(chmod(dir.file("LastMove.dat").c_str(), 0444), 0);
+        if (GetParam()) {
+            ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+            lockedDirectory_ = true;
         }
     }
-    std::filesystem::path locked_;
+    void TearDown() override {
+        if (lockedDirectory_) {
+            chmod(dir.path().c_str(), 0755);
+        }
+    }
+    bool lockedDirectory_ = false;
 };
 
 TEST_P(UnwritableJournal, MovesStillHappenAndTheFailureIsReportedOnce) {
@@ -76,7 +79,8 @@ TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Locked, UnwritableJournal, ::testing::Values(true, false),
                          [](const auto& info) {
-                             return std::string(info.param ? "ReadOnlyDirectory" : "ReadOnlyFile");
+                             return std::string(info.param ? "ReadOnlyFileInReadOnlyDirectory"
+                                                           : "ReadOnlyFile");
                          });
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <set>
 #include <string>
 
@@ -55,6 +56,19 @@ TEST(SquarePictures, NamesMatchWithoutRegardToLetterCase) {
     EXPECT_EQ(knownImageName("YellowB.bm"), std::nullopt);
     EXPECT_EQ(knownImageName("logo.bmp"), std::nullopt);
     EXPECT_EQ(knownImageName(""), std::nullopt);
+}
+
+// Under Turkish rules the C library lowers 'I' to a dotless i, or not at all.
+TEST(SquarePictures, NamesMatchTheSameWayUnderATurkishLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
+        << "the locale tr_TR.UTF-8 is missing; scripts/install-deps.sh test generates it";
+    EXPECT_EQ(knownImageName("WHITEB.BMP"), std::optional<std::string_view>("WhiteB.bmp"));
+    EXPECT_EQ(knownImageName("whiter.bmp"), std::optional<std::string_view>("WhiteR.bmp"));
+    EXPECT_TRUE(equalsIgnoringCase("WHITEB.BMP", "WhiteB.bmp"));
+    // Only ASCII letters fold: Latin-1 u-umlaut and U-umlaut stay apart.
+    EXPECT_FALSE(equalsIgnoringCase("lat\xfcn", "LAT\xdcN"));
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(SquarePictures, CodesOutsideTheTableHaveNoPicture) {

@@ -1,7 +1,10 @@
 // The journal under sudden death: a helper process rewrites "LastMove.dat"
 // in a loop through the real journal writer and is killed with SIGKILL at
-// random moments. Every time, the file must hold one whole record, the one
-// last completed or the one being written, and Cancel must work on it.
+// random moments. When the file can be replaced, it must hold one whole
+// record every time, the one last completed or the one being written, and
+// Cancel must work on it. When it is rewritten in place (here: it has a
+// second link), a kill inside a write may also leave the first part of the
+// new record, which Cancel ignores whole.
 
 #include "board_text.h"
 #include "game/board_view.h"
@@ -64,7 +67,6 @@ std::vector<Entry> entries() {
     BoardModel palette = startPosition();
     palette.squareOccupant[64] = YellowPiece;
     palette.squareColor[64] = ColorRed;
-    palette.squareOccupant[49] = YellowPiece;
     palette.moveFrom = 64;
     palette.moveTo = 49;
     list.push_back({palette, false});     // a palette capture: slot 64 has no image
@@ -110,7 +112,10 @@ class CountingView : public BoardView {
     }
 }
 
-TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
+class JournalKill : public ::testing::TestWithParam<bool> {};
+
+TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
+    const bool inPlace = GetParam();
     TempProgramDir dir;
     const std::vector<Entry> list = entries();
     std::vector<std::string> records;
@@ -125,9 +130,12 @@ TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
 
     // Record 0 is on disk before the first writer starts.
     LastMoveJournal(ProgramFolder(dir.path())).saveLastMove(list[0].model);
+    if (inPlace) {
+        std::filesystem::create_hard_link(dir.file("LastMove.dat"), dir.file("second-name.dat"));
+    }
 
     std::mt19937_64 rng(Seed);
-    int midWrite = 0, betweenWrites = 0;
+    int midWrite = 0, betweenWrites = 0, torn = 0;
     std::uint64_t written = 0;
     std::uint64_t resumedAt = 0;
     for (int kill = 0; kill < Kills; ++kill) {
@@ -150,11 +158,14 @@ TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
         const std::string& old = records[done % records.size()];
         const bool interrupted = started != done;
         const std::string& next = records[started % records.size()];
-        ASSERT_TRUE(bytes == old || (interrupted && bytes == next))
+        const bool isTorn = inPlace && interrupted && bytes != next && bytes != old &&
+                            next.compare(0, bytes.size(), bytes) == 0;
+        ASSERT_TRUE(bytes == old || (interrupted && bytes == next) || isTorn)
             << "kill " << kill << " (record " << done << " done, " << started << " begun) left "
             << bytes.size() << " bytes:\n"
             << bytes;
         (interrupted ? midWrite : betweenWrites) += 1;
+        torn += isTorn ? 1 : 0;
 
         // Cancel on what the kill left: a move comes back, a new game cancels nothing.
         const std::uint64_t onDisk = bytes == old ? done : started;
@@ -164,7 +175,9 @@ TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
         const BoardModel before = model;
         CountingView view;
         cancelLastMove(model, LastMoveJournal(ProgramFolder(dir.path())), view);
-        if (entry.gameStart) {
+        // A torn record short of its eighth value changes nothing at all.
+        const bool whole = !isTorn || decodeRecord(bytes).has_value();
+        if (entry.gameStart || !whole) {
             EXPECT_EQ(view.pictures, 0) << "kill " << kill;
             EXPECT_EQ(model.squareOccupant, before.squareOccupant) << "kill " << kill;
         } else {
@@ -180,25 +193,41 @@ TEST(JournalKill, EveryKillLeavesOneWholeRecordThatCancelCanUse) {
             EXPECT_EQ(model.moveTo, entry.model.moveTo);
             EXPECT_EQ(model.squareOccupant[20], WhitePiece);
         }
-        // The next writer carries on from the record that is on disk.
+        // The next writer carries on from the record that is on disk; a torn
+        // one is first written whole, as the next move would.
+        if (isTorn) {
+            LastMoveJournal journal{ProgramFolder(dir.path())};
+            entry.gameStart ? journal.saveGameStart(entry.model)
+                            : journal.saveLastMove(entry.model);
+        }
         progress->started.store(onDisk);
         progress->done.store(onDisk);
         resumedAt = onDisk;
     }
     munmap(shared, sizeof(Progress));
 
+    if (inPlace) {
+        EXPECT_EQ(std::filesystem::hard_link_count(dir.file("LastMove.dat")), 2u);
+        EXPECT_EQ(dir.read("second-name.dat"), dir.read("LastMove.dat"));
+    }
     int leftovers = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
-        if (file.path().filename() != "LastMove.dat") {
+        if (file.path().filename() != "LastMove.dat" &&
+            file.path().filename() != "second-name.dat") {
             ++leftovers;
             std::cout << "stray: " << file.path().filename() << "\n";
         }
     }
     std::cout << Kills << " kills after " << written << " completed records: " << midWrite
-              << " inside a write, " << betweenWrites << " between writes; " << leftovers
-              << " stray files beside the journal\n";
+              << " inside a write (" << torn << " left a torn record), " << betweenWrites
+              << " between writes; " << leftovers << " stray files beside the journal\n";
     // Kills that all land between writes would prove nothing about a torn write.
     EXPECT_GT(midWrite, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WritePaths, JournalKill, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "RewrittenInPlace" : "Replaced");
+                         });
 
 } // namespace

@@ -137,6 +137,26 @@ std::string othersUnchanged(const BoardModel& before, const BoardModel& after,
 std::optional<int> number(const JournalValue& v) {
     return wholeNumber(v);
 }
+std::optional<std::string> name(const JournalValue& v);
+
+// A half of a record whose square would get a colour other than its own, or a
+// picture other than that of its colour and occupant (a palette slot: other
+// than its own).
+bool contradictsTheBoard(const JournalValues& record, int first) {
+    const int i = number(record[first]).value_or(-1);
+    const int color = number(record[first + 2]).value_or(-1);
+    const int occupant = number(record[first + 3]).value_or(-1);
+    const auto image = name(record[first + 1]);
+    if (isBoardSquare(i) && color != checkerboardColor(i)) {
+        return true;
+    }
+    if (isPaletteSlot(i) && (color != paletteSlot(i).color ||
+                             (image && !equalsIgnoringCase(*image, paletteSlot(i).image)))) {
+        return true;
+    }
+    return image && !equalsIgnoringCase(*image, imageFor(occupant, color));
+}
+
 std::optional<std::string> name(const JournalValue& v) {
     if (const auto* s = std::get_if<std::string>(&v)) {
         return *s;
@@ -346,6 +366,16 @@ class RandomPlay : public ::testing::Test {
             if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo ||
                 view.picture != viewBefore.picture) {
                 return "a Cancel with nothing to cancel changed something";
+            }
+            return othersUnchanged(before, model, {});
+        }
+        if (contradictsTheBoard(*record, 0) || contradictsTheBoard(*record, 4)) {
+            // Only after a palette drop, which leaves a picture name behind
+            // its occupant: such a record is ignored whole.
+            kind = "cancel refused";
+            if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo ||
+                view.picture != viewBefore.picture) {
+                return "a Cancel of a record that contradicts the board changed something";
             }
             return othersUnchanged(before, model, {});
         }

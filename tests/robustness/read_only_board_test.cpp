@@ -1,7 +1,10 @@
 // The Playing Board window in a program folder nobody may write to, as after
 // an installation into a system folder: the game is still played, and Cancel
 // Last Move takes back the move just made, neither an older record left on
-// disk nor nothing at all. Run as an ordinary user; root writes anywhere.
+// disk nor nothing at all. The journal goes where it can be written: a
+// writable "LastMove.dat" in the folder is rewritten in place, else the
+// player's state folder holds it, else it stays in memory. Run as an
+// ordinary user; root writes anywhere.
 
 #include "game_session.h"
 #include "model/codes.h"
@@ -77,6 +80,7 @@ class ReadOnlyProgramFolderTest : public QObject {
     void expectSquare(int index, const char* picture, int occupant);
 
     std::optional<QTemporaryDir> folder_;
+    std::optional<QTemporaryDir> stateHome_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<PictureLoader> pictures_;
     std::unique_ptr<BoardWindow> form_;
@@ -107,6 +111,10 @@ void ReadOnlyProgramFolderTest::cleanup() {
         chmod(QFile::encodeName(folder_->path()).constData(), 0755);
         folder_.reset();
     }
+    if (stateHome_) {
+        chmod(QFile::encodeName(stateHome_->path()).constData(), 0755);
+        stateHome_.reset();
+    }
 }
 
 void ReadOnlyProgramFolderTest::startGame() {
@@ -136,20 +144,44 @@ void ReadOnlyProgramFolderTest::expectSquare(int index, const char* picture, int
     QCOMPARE(session_->model.occupant(index), occupant);
 }
 
+enum class JournalPlace { ProgramFolder, StateFolder, Nowhere };
+
 void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade_data() {
     QTest::addColumn<QByteArray>("journal");
-    QTest::newRow("no journal yet") << QByteArray();
-    QTest::newRow("an older record") << QByteArray(OlderRecord);
+    QTest::addColumn<bool>("journalWritable");
+    QTest::addColumn<bool>("stateFolderWritable");
+    QTest::addColumn<int>("place");
+    QTest::newRow("no journal yet")
+        << QByteArray() << false << true << int(JournalPlace::StateFolder);
+    QTest::newRow("a writable older record")
+        << QByteArray(OlderRecord) << true << true << int(JournalPlace::ProgramFolder);
+    QTest::newRow("a read-only older record")
+        << QByteArray(OlderRecord) << false << true << int(JournalPlace::StateFolder);
+    QTest::newRow("nowhere to write")
+        << QByteArray(OlderRecord) << false << false << int(JournalPlace::Nowhere);
 }
 
 void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
     QFETCH(QByteArray, journal);
+    QFETCH(bool, journalWritable);
+    QFETCH(bool, stateFolderWritable);
+    QFETCH(int, place);
     if (!journal.isEmpty()) {
         QFile file(path("LastMove.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(journal);
+        file.close();
+        QVERIFY(file.setPermissions(journalWritable
+                                        ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                        : QFileDevice::ReadOwner));
     }
     QCOMPARE(chmod(QFile::encodeName(folder_->path()).constData(), 0555), 0);
+    stateHome_.emplace();
+    const QString stateJournal = stateHome_->filePath(QStringLiteral("kelvor/LastMove.dat"));
+    if (!stateFolderWritable) {
+        QCOMPARE(chmod(QFile::encodeName(stateHome_->path()).constData(), 0555), 0);
+    }
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome_->path()));
 
     session_ = std::make_unique<GameSession>(folder_->path().toStdString());
     pictures_ = std::make_unique<PictureLoader>(session_->folder);
@@ -187,7 +219,29 @@ void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
     CHECKED(expectSquare(49, "WhiteR.bmp", WhitePiece));
     CHECKED(expectSquare(41, "board3.bmp", NoPiece));
 
-    QCOMPARE(readAll(path("LastMove.dat")), journal);
+    // The last record is the game start, wherever it could be kept.
+    const QByteArray gameStart = " 99 \r\n";
+    switch (JournalPlace(place)) {
+    case JournalPlace::ProgramFolder:
+        QVERIFY(readAll(path("LastMove.dat")).startsWith(gameStart));
+        QVERIFY(!QFile::exists(stateJournal));
+        break;
+    case JournalPlace::StateFolder: {
+        QCOMPARE(readAll(path("LastMove.dat")), journal);
+        QVERIFY(readAll(stateJournal).startsWith(gameStart));
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(stateJournal).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+        const QByteArray folder = QFile::encodeName(stateHome_->filePath(QStringLiteral("kelvor")));
+        QCOMPARE(stat(folder.constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u);
+        break;
+    }
+    case JournalPlace::Nowhere:
+        QCOMPARE(readAll(path("LastMove.dat")), journal);
+        QVERIFY(!QFile::exists(stateJournal));
+        break;
+    }
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files).size(), 6 + (journal.isEmpty() ? 0 : 1));
 }
 

@@ -28,6 +28,9 @@ class GameFixture : public ::testing::Test {
         view.calls.clear();
     }
     std::string journalBytes() const { return dir.read("LastMove.dat"); }
+    // As in the next run of the program: the journal knows only what its
+    // file holds, not the records this run wrote. The model stays as it is.
+    void reopenJournal() { journal = LastMoveJournal(ProgramFolder(dir.path())); }
 
     TempProgramDir dir;
     BoardModel model;

@@ -6,11 +6,19 @@
 #include "model/square_pictures.h"
 
 #include <QColor>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 #include <QLoggingCategory>
+
+#include <cstdint>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvor {
 
@@ -30,6 +38,57 @@ QColor discColor(int occupant, int color) {
         return QColor(255, 255, 255);
     }
     return color == ColorRed ? QColor(255, 255, 128) : QColor(255, 255, 0);
+}
+
+std::uint32_t littleEndian32(const QByteArray& bytes, int at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.constData() + at, sizeof value);
+    return qFromLittleEndian(value);
+}
+
+// Qt decodes a short BMP without complaint, leaving the missing rows as the
+// memory held them: the file must be as long as its header says.
+bool bmpLongEnough(QIODevice& device, qint64 fileSize) {
+    constexpr int FileHeader = 14;
+    constexpr int InfoHeader = 40; // BITMAPINFOHEADER and its successors
+    const QByteArray header = device.peek(FileHeader + InfoHeader);
+    if (!header.startsWith("BM") || header.size() < FileHeader + InfoHeader ||
+        littleEndian32(header, FileHeader) < InfoHeader) {
+        return true; // not a BMP of that kind: the reader itself decides
+    }
+    const qint64 pixelsAt = littleEndian32(header, 10);
+    const qint64 width = qint32(littleEndian32(header, 18));
+    const qint64 height = qAbs(qint64(qint32(littleEndian32(header, 22))));
+    const qint64 bitsPerPixel = littleEndian32(header, 28) & 0xffff;
+    const std::uint32_t compression = littleEndian32(header, 30);
+    constexpr std::uint32_t Uncompressed = 0;
+    constexpr std::uint32_t BitFields = 3;
+    if (compression != Uncompressed && compression != BitFields) {
+        return fileSize >= qint64(littleEndian32(header, 2)); // run-length: only the total
+    }
+    constexpr qint64 MaxSide = 1 << 20; // far beyond any picture Qt would decode
+    if (width <= 0 || width > MaxSide || height > MaxSide || bitsPerPixel > 64) {
+        return false;
+    }
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return fileSize >= pixelsAt + rowBytes * height;
+}
+
+// The whole picture in the open file `fd`, or a null pixmap when any of it is missing.
+QPixmap decodeCompletely(int fd, qint64 fileSize) {
+    QFile device;
+    if (!device.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+        !bmpLongEnough(device, fileSize)) {
+        return {};
+    }
+    QImageReader reader(&device);
+    const QSize declared = reader.size();
+    QImage image;
+    if (!reader.read(&image) || image.isNull() ||
+        (declared.isValid() && image.size() != declared)) {
+        return {};
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -63,21 +122,40 @@ QPixmap paletteSlotPicture(int slot) {
 
 PictureLoader::PictureLoader(const ProgramFolder& folder) : folder_(folder) {}
 
-QPixmap PictureLoader::load(const std::string& fileName) {
-    const std::string path = folder_.file(fileName).string();
-    const QString qtPath = QString::fromStdString(path);
+QPixmap PictureLoader::decoded(const std::filesystem::path& file) {
     // Only a regular file: a pipe or device of that name would block the window.
-    QImage image;
-    if (QFileInfo(qtPath).isFile()) {
-        image = QImageReader(qtPath).read();
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0) {
+            close(fd);
+        }
+        cache_.erase(file);
+        return {};
     }
-    if (!image.isNull()) {
-        return QPixmap::fromImage(image);
+    const long long modifiedNs = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;
+    const auto cached = cache_.find(file);
+    if (cached != cache_.end() && cached->second.size == status.st_size &&
+        cached->second.modifiedNs == modifiedNs) {
+        close(fd);
+        return cached->second.picture;
+    }
+    QPixmap picture = decodeCompletely(fd, status.st_size);
+    close(fd);
+    cache_[file] = DecodedFile{picture, status.st_size, modifiedNs};
+    return picture;
+}
+
+QPixmap PictureLoader::load(const std::string& fileName) {
+    const std::filesystem::path file = folder_.file(fileName);
+    const QPixmap picture = decoded(file);
+    if (!picture.isNull()) {
+        return picture;
     }
     const QPixmap builtIn = builtInSquarePicture(fileName);
     // Each unreadable file is reported once, however often it is shown.
-    if (reported_.insert(fileName).second) {
-        qCWarning(lcPictures, "cannot read the picture %s%s", qUtf8Printable(qtPath),
+    if (reported_.insert(file).second) {
+        qCWarning(lcPictures, "cannot read the picture %s%s", file.c_str(),
                   builtIn.isNull() ? "" : "; showing the built-in picture instead");
     }
     return builtIn;

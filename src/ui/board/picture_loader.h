@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,15 +18,29 @@ class PictureLoader {
   public:
     explicit PictureLoader(const ProgramFolder& folder);
 
-    // The picture for `fileName`, read from the folder on every call. When the
-    // file is missing or unreadable, the built-in picture of the same subject
-    // stands in and the problem is logged, once per name for the loader's
-    // life; a name that is none of the six pictures gives a null pixmap.
+    // The picture for `fileName` from the folder. Each file is decoded once
+    // and shared by every square that shows it, and decoded again only when
+    // its size or modification time changes. When the file is missing,
+    // unreadable or does not decode completely, the built-in picture of the
+    // same subject stands in and the problem is logged, once per file for
+    // the loader's life; a name that is none of the six pictures gives a
+    // null pixmap.
     QPixmap load(const std::string& fileName);
 
   private:
+    // A file as last decoded; a null pixmap when it could not be.
+    struct DecodedFile {
+        QPixmap picture;
+        long long size;
+        long long modifiedNs;
+    };
+
+    // The decoded picture of `file`, from the cache while the file is unchanged.
+    QPixmap decoded(const std::filesystem::path& file);
+
     const ProgramFolder& folder_;
-    std::set<std::string> reported_;
+    std::map<std::filesystem::path, DecodedFile> cache_;
+    std::set<std::filesystem::path> reported_;
 };
 
 // The picture compiled into the program for one of the six names (any letter case).

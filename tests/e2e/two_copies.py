@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Two copies of Kelvor started from one folder, each on an X display of its own.
+
+The folder's name is not UTF-8 (Latin-1 "lat\\xfcn"), both copies run under a
+Turkish locale, and the White-on-black picture is supplied as "WHITEB.BMP",
+with a blue top edge that the built-in picture does not have. Copy A plays
+9 -> 17 and 17 -> 25, copy B then plays 9 -> 17; Cancel in A must take back
+A's own last move, not B's.
+
+Usage: two_copies.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from play_one_move import (BLACK, CANCEL_LAST_MOVE_BUTTON, PALE_YELLOW, PICTURES, RED, SCREEN,  # noqa: E402
+                           START_GAME_BUTTON, WELCOME_CYAN, YELLOW, Failure, Session, menu_items,
+                           square_colors, square_origin)
+
+BLUE = (0, 0, 255)
+FOLDER_NAME = b"lat\xfcn"
+STEP_9_17 = b" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n"
+STEP_17_25 = b" 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n 25 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n"
+
+
+def blue_topped(bmp):
+    """A 32 x 32, 24-bit bitmap with its top four rows painted blue."""
+    offset = int.from_bytes(bmp[10:14], "little")
+    data = bytearray(bmp)
+    row = 32 * 3
+    for r in range(28, 32):  # bottom-up rows: the last ones are the top
+        data[offset + r * row:offset + (r + 1) * row] = b"\xff\x00\x00" * 32
+    return bytes(data)
+
+
+def turkish_locale(work):
+    """Environment entries that make tr_TR.UTF-8 available, built here if need be."""
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "tr_TR.utf8" in listed or "tr_TR.UTF-8" in listed:
+        return {"LC_ALL": "tr_TR.UTF-8"}
+    path = os.path.join(work, "locales")
+    os.makedirs(path)
+    made = subprocess.run(["localedef", "-i", "tr_TR", "-f", "UTF-8",
+                           os.path.join(path, "tr_TR.UTF-8")], capture_output=True)
+    if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(path, "tr_TR.UTF-8")):
+        raise Failure("cannot make the locale tr_TR.UTF-8 (package \"locales\"): %s" %
+                      made.stderr.decode(errors="replace"))
+    return {"LC_ALL": "tr_TR.UTF-8", "LOCPATH": path}
+
+
+def open_board(session, program):
+    """Starts the program, opens the Playing Board and presses Start Game; gives its origin."""
+    session.start_display()
+    session.start_program(program)
+    frame = session.wait_for("the main frame", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor - "))
+    frame = frame.split()[0]
+    session.xdotool("windowmove", frame, 0, 0)
+    session.xdotool("windowsize", frame, *SCREEN)
+
+    def welcome_shown():
+        box = session.screenshot("welcome").bounding_box(WELCOME_CYAN)
+        return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
+
+    area = session.wait_for("the welcome screen", welcome_shown)
+    origin = area[0], area[1]
+    items = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
+    if len(items) != 4:
+        raise Failure("expected the four menu items Help, Start, About, Exit; found %s" % items)
+    session.click((items[1][0] + items[1][1]) // 2, origin[1] // 2)
+    session.wait_for("the Playing Board window",
+                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
+                     != WELCOME_CYAN)
+    session.click(origin[0] + START_GAME_BUTTON[0], origin[1] + START_GAME_BUTTON[1])
+    session.wait_for("the first player's message", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    session.xdotool("key", "Return")
+
+    def start_position_shown():
+        shot = session.screenshot("started")
+        # Square 48 holds White on black: the supplied picture, found as "WHITEB.BMP".
+        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
+                square_colors(shot, origin, 17) == (RED, RED) and
+                square_colors(shot, origin, 48)[1] == BLUE)
+
+    try:
+        session.wait_for("the start position with the supplied pictures", start_position_shown)
+    except Failure:
+        shot = session.screenshot("started")
+        raise Failure("at the start square 9 shows %s and square 48 %s" %
+                      (square_colors(shot, origin, 9), square_colors(shot, origin, 48)))
+    return origin
+
+
+def move(session, origin, source, target):
+    xs, ys = square_origin(source)
+    xt, yt = square_origin(target)
+    session.drag((origin[0] + xs + 16, origin[1] + ys + 16),
+                 (origin[0] + xt + 16, origin[1] + yt + 16))
+
+
+def play(a, b, program, journal):
+    def journal_holds(record):
+        def test():
+            try:
+                with open(journal, "rb") as f:
+                    return f.read() == record
+            except OSError:
+                return False
+        return test
+
+    origin_a = open_board(a, program)
+    move(a, origin_a, 9, 17)
+    a.wait_for("A's first move in the program folder's journal", journal_holds(STEP_9_17), 10)
+    move(a, origin_a, 17, 25)
+    a.wait_for("A's second move in the journal", journal_holds(STEP_17_25), 10)
+
+    origin_b = open_board(b, program)
+    move(b, origin_b, 9, 17)
+    b.wait_for("B's move in the journal", journal_holds(STEP_9_17), 10)
+
+    a.click(origin_a[0] + CANCEL_LAST_MOVE_BUTTON[0], origin_a[1] + CANCEL_LAST_MOVE_BUTTON[1])
+
+    def cancelled():
+        shot = a.screenshot("cancelled")
+        return (square_colors(shot, origin_a, 9) == (BLACK, BLACK) and
+                square_colors(shot, origin_a, 17) == (PALE_YELLOW, RED) and
+                square_colors(shot, origin_a, 25) == (BLACK, BLACK))
+
+    try:
+        a.wait_for("A's own last move to be taken back", cancelled, timeout=5)
+    except Failure:
+        shot = a.screenshot("cancelled")
+        raise Failure("after Cancel in A squares 9, 17, 25 show %s, %s, %s" %
+                      tuple(square_colors(shot, origin_a, s) for s in (9, 17, 25)))
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, pictures = sys.argv[1], sys.argv[2]
+    for tool in ("Xvfb", "xdotool", "import", "localedef"):
+        if shutil.which(tool) is None:
+            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
+                  file=sys.stderr)
+            return 1
+
+    work = tempfile.mkdtemp(prefix="kelvor-two-")
+    folder = os.path.join(os.fsencode(work), FOLDER_NAME)
+    os.mkdir(folder)
+    installed = os.path.join(folder, b"kelvor")
+    shutil.copy2(program, installed)
+    for name in PICTURES:
+        with open(os.path.join(pictures, name), "rb") as f:
+            picture = f.read()
+        if name == "WhiteB.bmp":
+            name, picture = "WHITEB.BMP", blue_topped(picture)
+        with open(os.path.join(folder, os.fsencode(name)), "wb") as f:
+            f.write(picture)
+
+    # Each copy starts from a folder of its own, so a journal that missed the
+    # program folder would land there.
+    a, b = Session(os.path.join(work, "a")), Session(os.path.join(work, "b"))
+    try:
+        locale_env = turkish_locale(work)
+        for session in (a, b):
+            os.mkdir(session.work)
+            session.env.update(locale_env)
+        play(a, b, installed, os.path.join(folder, b"LastMove.dat"))
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        print("screenshots and the programs' output are kept in " + work, file=sys.stderr)
+        return 1
+    finally:
+        b.stop()
+        a.stop()
+    shutil.rmtree(work, ignore_errors=True)
+    print("two copies in one folder: Cancel took back each copy's own move")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,125 @@
+// The square pictures as the loader reads them: a file that does not decode
+// completely counts as unreadable, and each file is decoded once and shared.
+
+#include "journal/program_folder.h"
+#include "log_capture.h"
+#include "temp_program_dir.h"
+#include "ui/board/picture_loader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace kelvor;
+using namespace kelvor::test;
+
+namespace {
+
+QByteArray asset(const char* name) {
+    QFile file(QStringLiteral(KELVOR_ASSETS_DIR "/") + QLatin1StringView(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage rgb(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray bmpOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+} // namespace
+
+class PictureLoaderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aFileThatDoesNotDecodeCompletelyShowsTheBuiltInPicture_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = asset("YellowB.bmp");
+        QVERIFY(whole.size() > 3000);
+        QTest::newRow("cut after 1000 bytes") << whole.left(1000);
+        QTest::newRow("cut one byte short") << whole.left(whole.size() - 1);
+        QTest::newRow("cut inside the header") << whole.left(30);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("BM this is no bitmap at all");
+        QImage wide(64, 64, QImage::Format_RGB32);
+        wide.fill(Qt::green);
+        QTest::newRow("a larger picture cut short") << bmpOf(wide).left(5000);
+    }
+    void aFileThatDoesNotDecodeCompletelyShowsTheBuiltInPicture() {
+        QFETCH(QByteArray, bytes);
+        TempProgramDir dir;
+        dir.write("YellowB.bmp", bytes.toStdString());
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        LogCapture log;
+
+        const QImage expected = rgb(builtInSquarePicture("YellowB.bmp"));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(rgb(loader.load("YellowB.bmp")), expected);
+        QCOMPARE(rgb(loader.load("yellowb.bmp")), expected);
+        QCOMPARE(log.count(QStringLiteral("kelvor.pictures: cannot read the picture")), 1);
+    }
+
+    void aWholeFileIsShownAsItIs() {
+        TempProgramDir dir;
+        QImage blue(32, 32, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        dir.write("YellowB.bmp", bmpOf(blue).toStdString());
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        LogCapture log;
+        QCOMPARE(rgb(loader.load("YellowB.bmp")), blue);
+        QCOMPARE(log.messages.size(), 0);
+    }
+
+    void eachFileIsDecodedOnceAndShared() {
+        TempProgramDir dir;
+        dir.write("YellowB.bmp", asset("YellowB.bmp").toStdString());
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        const QPixmap first = loader.load("YellowB.bmp");
+        QVERIFY(!first.isNull());
+        // Every square showing the file holds the same pixels, not a copy.
+        for (const char* name : {"YellowB.bmp", "YELLOWB.BMP", "yellowb.bmp"}) {
+            QCOMPARE(loader.load(name).cacheKey(), first.cacheKey());
+        }
+        QVERIFY(loader.load("WhiteB.bmp").cacheKey() != first.cacheKey());
+    }
+
+    void aChangedFileIsDecodedAgain() {
+        TempProgramDir dir;
+        dir.write("YellowB.bmp", asset("YellowB.bmp").toStdString());
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        const QPixmap before = loader.load("YellowB.bmp");
+
+        // Same size, other pixels, and a modification time of its own.
+        QImage red(32, 32, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QByteArray bytes = bmpOf(red);
+        QCOMPARE(bytes.size(), asset("YellowB.bmp").size());
+        dir.write("YellowB.bmp", bytes.toStdString());
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+        QCOMPARE(utimensat(AT_FDCWD, dir.file("YellowB.bmp").c_str(), times, 0), 0);
+
+        const QPixmap after = loader.load("YellowB.bmp");
+        QVERIFY(after.cacheKey() != before.cacheKey());
+        QCOMPARE(rgb(after), red);
+    }
+};
+
+QTEST_MAIN(PictureLoaderTest)
+#include "picture_loader_test.moc"
