@@ -20,6 +20,8 @@ namespace {
 
 constexpr int PictureSide = 32;
 constexpr int PaletteDiscMargin = 2; // the board pictures leave about 5 pixels
+// Qt's name for a picture drawn at twice the resolution: "YellowB@2x.bmp".
+constexpr char DoubleResolutionSuffix[] = "@2x";
 
 QColor fillColor(int color) {
     return color == ColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0);
@@ -61,17 +63,32 @@ QPixmap paletteSlotPicture(int slot) {
     return picture;
 }
 
+PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileName,
+                           qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        const std::filesystem::path name(fileName);
+        const std::filesystem::path dense =
+            folder.file(name.stem().string() + DoubleResolutionSuffix + name.extension().string());
+        std::error_code error;
+        if (std::filesystem::is_regular_file(dense, error)) {
+            return {dense, 2.0};
+        }
+    }
+    return {folder.file(fileName), 1.0};
+}
+
 PictureLoader::PictureLoader(const ProgramFolder& folder) : folder_(folder) {}
 
-QPixmap PictureLoader::load(const std::string& fileName) {
-    const std::string path = folder_.file(fileName).string();
-    const QString qtPath = QString::fromStdString(path);
+QPixmap PictureLoader::load(const std::string& fileName, qreal devicePixelRatio) {
+    const PictureFile file = pictureFileFor(folder_, fileName, devicePixelRatio);
+    const QString qtPath = QString::fromStdString(file.path.string());
     // Only a regular file: a pipe or device of that name would block the window.
     QImage image;
     if (QFileInfo(qtPath).isFile()) {
         image = QImageReader(qtPath).read();
     }
     if (!image.isNull()) {
+        image.setDevicePixelRatio(file.devicePixelRatio);
         return QPixmap::fromImage(image);
     }
     const QPixmap builtIn = builtInSquarePicture(fileName);

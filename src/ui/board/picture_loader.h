@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,12 +21,25 @@ class PictureLoader {
     // file is missing or unreadable, the built-in picture of the same subject
     // stands in and the problem is logged, once per name for the loader's
     // life; a name that is none of the six pictures gives a null pixmap.
-    QPixmap load(const std::string& fileName);
+    // On a screen with `devicePixelRatio` above 1 the double-resolution file
+    // beside it is read instead where there is one (see pictureFileFor).
+    QPixmap load(const std::string& fileName, qreal devicePixelRatio = 1.0);
 
   private:
     const ProgramFolder& folder_;
     std::set<std::string> reported_;
 };
+
+// The file to read for picture `fileName` on a screen of `devicePixelRatio`,
+// and the ratio it is drawn for: "<stem>@2x.<ext>" beside the picture (any
+// letter case) when the ratio is above 1 and that file exists, else the
+// picture's own file at ratio 1.
+struct PictureFile {
+    std::filesystem::path path;
+    qreal devicePixelRatio = 1.0;
+};
+PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileName,
+                           qreal devicePixelRatio);
 
 // The picture compiled into the program for one of the six names (any letter case).
 QPixmap builtInSquarePicture(std::string_view fileName);
