@@ -7,7 +7,7 @@ set -eu
 
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev"
+imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev qt6-base-private-dev"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;

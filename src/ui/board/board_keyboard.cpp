@@ -14,8 +14,8 @@ BoardKeyboard::BoardKeyboard(const std::array<SquareView*, ViewCount>& squares,
     : QObject(parent), squares_(squares), drop_(std::move(drop)) {
     for (int i = 0; i < BoardSquares; ++i) {
         squares_[i]->installEventFilter(this);
+        squares_[i]->setFocusPolicy(i == tabStop_ ? Qt::TabFocus : Qt::NoFocus);
     }
-    setTabStop(tabStop_);
 }
 
 void BoardKeyboard::putBack() {

@@ -82,6 +82,8 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent)
     canvas->setFixedSize(layoutSize);
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Neither a Tab stop nor taking the focus from a click on a square.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(canvas);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,8 +104,8 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent)
     createScoreBoard(canvas);
     createHiddenAids(canvas);
     createSquareViews(canvas);
-    createKeyboard();
     orderTabStops();
+    createKeyboard();
     createMenu();
 
     game_.presetOnLoad(*this);
@@ -186,9 +188,11 @@ void BoardWindow::createKeyboard() {
 
 void BoardWindow::orderTabStops() {
     // As the controls read: Start Game, the board (one stop), Cancel Last
-    // Move, then the score board.
+    // Move, then the score board. Qt orders only widgets that take the
+    // focus; the keyboard then leaves one square as the board's stop.
     QWidget* previous = findChild<QWidget*>(QStringLiteral("Command1"));
     for (int i = 0; i < BoardSquares; ++i) {
+        squares_[i]->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(previous, squares_[i]);
         previous = squares_[i];
     }
