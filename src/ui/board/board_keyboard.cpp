@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <utility>
 
@@ -54,8 +55,9 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool BoardKeyboard::keyPressed(int square, const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
-        !squares_[square]->isVisible()) {
+    const Qt::KeyboardModifiers ignored =
+        key.key() == Qt::Key_Backtab ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier;
+    if ((key.modifiers() & ~ignored) != Qt::NoModifier || !squares_[square]->isVisible()) {
         return false;
     }
     std::optional<int> next;
@@ -80,6 +82,9 @@ bool BoardKeyboard::keyPressed(int square, const QKeyEvent& key) {
             liftOrDrop(square);
         }
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return leaveBoard(key.key() == Qt::Key_Tab);
     case Qt::Key_Escape:
         if (!lifted_) {
             return false;
@@ -94,6 +99,23 @@ bool BoardKeyboard::keyPressed(int square, const QKeyEvent& key) {
         moveFocus(*next);
     }
     return true;
+}
+
+bool BoardKeyboard::leaveBoard(bool forward) {
+    // The board is one stop: Tab goes on from its last square, Shift+Tab
+    // back from its first, to the next control that takes the focus.
+    QWidget* next = forward ? squares_[BoardSquares - 1]->nextInFocusChain()
+                            : squares_[0]->previousInFocusChain();
+    while (next != nullptr && next != squares_[tabStop_]) {
+        const bool isSquare = qobject_cast<SquareView*>(next) != nullptr;
+        if (!isSquare && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+            next->isEnabled()) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    }
+    return false;
 }
 
 std::optional<int> BoardKeyboard::neighbour(int square, int rowStep, int columnStep) const {

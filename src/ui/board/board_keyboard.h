@@ -49,6 +49,7 @@ class BoardKeyboard : public QObject {
     // The nearest visible square from `square` in the given direction, if any.
     std::optional<int> neighbour(int square, int rowStep, int columnStep) const;
     void moveFocus(int square);
+    bool leaveBoard(bool forward);
     void setTabStop(int square);
     void liftOrDrop(int square);
 

@@ -128,6 +128,9 @@ class BoardKeyboardTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), control("Command1"));
         type("tab");
         QCOMPARE(focusedSquare(), 9);
+        // Out of the board from anywhere on it, to the next control.
+        type("up right right tab");
+        QCOMPARE(QApplication::focusWidget(), control("Command5"));
     }
 
     void arrowsMoveAsTheSquaresLieOnScreen_data() {
