@@ -50,6 +50,44 @@ def square(fill, disc=None):
     return pixel
 
 
+def double_resolution_square(fill, disc=None, samples=4):
+    """The same square drawn at twice the resolution: the disc's edge is
+    sampled `samples` x `samples` times per pixel and blended with the
+    square's colour, so the picture has real detail, not doubled pixels."""
+    scale = 2
+
+    def pixel(x, y):
+        if disc is None:
+            return fill
+        covered = 0
+        for sy in range(samples):
+            for sx in range(samples):
+                px = (x + (sx + 0.5) / samples) / scale
+                py = (y + (sy + 0.5) / samples) / scale
+                if (px - SQUARE / 2) ** 2 + (py - SQUARE / 2) ** 2 <= DISC_RADIUS ** 2:
+                    covered += 1
+        share = covered / (samples * samples)
+        return tuple(round(d * share + f * (1 - share)) for d, f in zip(disc, fill))
+    return pixel
+
+
+def draw_double_resolution_squares(out):
+    """Writes "<stem>@2x.bmp" beside each square picture, Qt's name for a
+    picture for screens of device pixel ratio 2."""
+    squares = {
+        'board3.bmp': (BLACK, None),
+        'board2.bmp': (RED, None),
+        'YellowB.bmp': (BLACK, YELLOW),
+        'YellowR.bmp': (RED, PALE_YELLOW),
+        'WhiteB.bmp': (BLACK, WHITE),
+        'WhiteR.bmp': (RED, WHITE),
+    }
+    for name, (fill, disc) in squares.items():
+        stem, ext = os.path.splitext(name)
+        write_bmp(os.path.join(out, stem + '@2x' + ext), 2 * SQUARE, 2 * SQUARE,
+                  double_resolution_square(fill, disc))
+
+
 def logo(x, y):
     """Four by four board squares with a yellow and a white piece, on grey."""
     left, top, cell = 9, 3, 16
@@ -150,6 +188,7 @@ def main():
     }
     for name, pixel in pictures.items():
         write_bmp(os.path.join(out, name), SQUARE, SQUARE, pixel)
+    draw_double_resolution_squares(out)
     write_bmp(os.path.join(out, 'logo.bmp'), 83, 71, logo)
 
     for size in ICON_SIZES:

@@ -1,5 +1,6 @@
 #include "board_window.h"
 
+#include "board_keyboard.h"
 #include "game/game.h"
 #include "journal/last_move_journal.h"
 #include "model/palette.h"
@@ -15,6 +16,7 @@
 #include "ui/diagnostics/matrix_dump.h"
 #include "ui/diagnostics/square_information.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -22,6 +24,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace kelvor {
 
@@ -69,30 +73,46 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Playing Board"));
-    resize(twipsSize(11160, 7440));
+    const QSize layoutSize = twipsSize(11160, 7440);
+    resize(layoutSize);
 
-    winnerLine_ =
-        addCentredLabel(this, "Label5", QString(), twipsRect(3000, 240, 5295, 735), boldFont(13.5));
+    // The layout keeps its size; a smaller window shows scroll bars instead
+    // of cutting controls off.
+    auto* canvas = new QWidget;
+    canvas->setFixedSize(layoutSize);
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Neither a Tab stop nor taking the focus from a click on a square.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(canvas);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
 
-    auto* startButton =
-        addButton(this, "Command1", QStringLiteral("Start Game"), twipsRect(4920, 1320, 1455, 495));
+    winnerLine_ = addCentredLabel(canvas, "Label5", QString(), twipsRect(3000, 240, 5295, 735),
+                                  boldFont(13.5));
+
+    auto* startButton = addButton(canvas, "Command1", QStringLiteral("Start Game"),
+                                  twipsRect(4920, 1320, 1455, 495));
     startButton->setFont(boldFont(9.75));
     connect(startButton, &QPushButton::clicked, this, &BoardWindow::startGame);
 
-    auto* cancelButton = addButton(this, "Command5", QStringLiteral("Cancel Last Move"),
+    auto* cancelButton = addButton(canvas, "Command5", QStringLiteral("Cancel Last Move"),
                                    twipsRect(1200, 3600, 1575, 615));
     connect(cancelButton, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
 
-    createScoreBoard();
-    createHiddenAids();
-    createSquareViews();
+    createScoreBoard(canvas);
+    createHiddenAids(canvas);
+    createSquareViews(canvas);
+    orderTabStops();
+    createKeyboard();
     createMenu();
 
     game_.presetOnLoad(*this);
 }
 
-void BoardWindow::createScoreBoard() {
-    scoreBoard_ = new QGroupBox(QStringLiteral("Score Board"), this);
+void BoardWindow::createScoreBoard(QWidget* canvas) {
+    scoreBoard_ = new QGroupBox(QStringLiteral("Score Board"), canvas);
     scoreBoard_->setObjectName(QStringLiteral("Frame1"));
     scoreBoard_->setFont(boldFont(12));
     scoreBoard_->setGeometry(twipsRect(8880, 2640, 2055, 1815));
@@ -116,21 +136,21 @@ void BoardWindow::createScoreBoard() {
     connect(whiteWinButton, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
     connect(yellowWinButton, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
 
-    auto* resetButton = addButton(this, "Command4", QStringLiteral("Reset Counter"),
+    auto* resetButton = addButton(canvas, "Command4", QStringLiteral("Reset Counter"),
                                   twipsRect(9120, 4920, 1815, 615));
     resetButton->setFont(boldFont(9.75));
     connect(resetButton, &QPushButton::clicked, this, &BoardWindow::resetCounter);
 }
 
-void BoardWindow::createHiddenAids() {
+void BoardWindow::createHiddenAids(QWidget* canvas) {
     auto* dumpButton =
-        addButton(this, "Command6", QStringLiteral("matrix"), twipsRect(240, 120, 1335, 375));
-    auto* journalButton = addButton(this, "Command7", QStringLiteral("View LastMove"),
+        addButton(canvas, "Command6", QStringLiteral("matrix"), twipsRect(240, 120, 1335, 375));
+    auto* journalButton = addButton(canvas, "Command7", QStringLiteral("View LastMove"),
                                     twipsRect(360, 600, 1695, 495));
     connect(dumpButton, &QPushButton::clicked, this, &BoardWindow::showModelDump);
     connect(journalButton, &QPushButton::clicked, this, &BoardWindow::showJournalRecord);
 
-    inspectionText_ = new QPlainTextEdit(this);
+    inspectionText_ = new QPlainTextEdit(canvas);
     inspectionText_->setObjectName(QStringLiteral("Text1"));
     inspectionText_->setGeometry(twipsRect(240, 2520, 3015, 4215));
     inspectionText_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -142,10 +162,10 @@ void BoardWindow::createHiddenAids() {
     inspectionText_->hide();
 }
 
-void BoardWindow::createSquareViews() {
+void BoardWindow::createSquareViews(QWidget* canvas) {
     // Created in index order, so a higher square lies over the shared pixel.
     for (int i = 0; i < ViewCount; ++i) {
-        auto* view = new SquareView(i, dragFormat_, this);
+        auto* view = new SquareView(i, dragFormat_, canvas);
         view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         view->setGeometry(squareRect(i));
         if (isPaletteSlot(i)) {
@@ -156,6 +176,30 @@ void BoardWindow::createSquareViews() {
         connect(view, &SquareView::informationRequested, this,
                 [this, i] { showSquareInformation(i); });
         squares_[i] = view;
+    }
+}
+
+void BoardWindow::createKeyboard() {
+    keyboard_ = new BoardKeyboard(
+        squares_, [this](int source, int target) { dropSquare(target, source); }, this);
+    connect(keyboard_, &BoardKeyboard::focusMoved, this,
+            [this](SquareView* square) { scrollArea_->ensureWidgetVisible(square, 0, 0); });
+}
+
+void BoardWindow::orderTabStops() {
+    // As the controls read: Start Game, the board (one stop), Cancel Last
+    // Move, then the score board. Qt orders only widgets that take the
+    // focus; the keyboard then leaves one square as the board's stop.
+    QWidget* previous = findChild<QWidget*>(QStringLiteral("Command1"));
+    for (int i = 0; i < BoardSquares; ++i) {
+        squares_[i]->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, squares_[i]);
+        previous = squares_[i];
+    }
+    for (const char* name : {"Command5", "Command2", "Command3", "Command4"}) {
+        QWidget* next = findChild<QWidget*>(QLatin1StringView(name));
+        QWidget::setTabOrder(previous, next);
+        previous = next;
     }
 }
 
@@ -171,7 +215,9 @@ void BoardWindow::showPicture(int square, const std::string& fileName) {
     if (!hasView(square)) {
         return;
     }
-    squares_[square]->setPicture(pictures_.load(fileName), pictureSubject(fileName));
+    keyboard_->pictureChanged(square);
+    squares_[square]->setPicture(pictures_.load(fileName, devicePixelRatioF()),
+                                 pictureSubject(fileName));
 }
 
 void BoardWindow::setSquareVisible(int square, bool visible) {
@@ -182,6 +228,12 @@ void BoardWindow::setSquareVisible(int square, bool visible) {
 
 void BoardWindow::setWinnerLine(const std::string& text) {
     winnerLine_->setText(QString::fromStdString(text));
+    // The label's new name reaches assistive tools by itself; an alert has
+    // the winner announced at once, wherever the focus is.
+    if (!text.empty()) {
+        QAccessibleEvent alert(winnerLine_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 void BoardWindow::beep() {

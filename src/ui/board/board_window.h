@@ -11,16 +11,20 @@
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace kelvor {
 
+class BoardKeyboard;
 class Game;
 class PictureLoader;
 class SquareView;
 
 // The Playing Board window ("Form1"): 70 square views, the winner line, the
 // game buttons and a score board kept by hand. It wires events to the game
-// and shows what the game asks for; the game state is not its own.
+// and shows what the game asks for; the game state is not its own. Its
+// controls sit on a canvas of the layout's size that scrolls when the window
+// is smaller; the board is played with the mouse or the keyboard.
 class BoardWindow : public QWidget, public BoardView {
     Q_OBJECT
 
@@ -39,9 +43,11 @@ class BoardWindow : public QWidget, public BoardView {
     void directionsRequested();
 
   private:
-    void createScoreBoard();
-    void createSquareViews();
-    void createHiddenAids();
+    void createScoreBoard(QWidget* canvas);
+    void createSquareViews(QWidget* canvas);
+    void createHiddenAids(QWidget* canvas);
+    void createKeyboard();
+    void orderTabStops();
     void createMenu();
 
     void startGame();
@@ -62,12 +68,14 @@ class BoardWindow : public QWidget, public BoardView {
     PictureLoader& pictures_;
     SquareDrag dragFormat_;
 
+    QScrollArea* scrollArea_ = nullptr;
     QLabel* winnerLine_ = nullptr;
     QGroupBox* scoreBoard_ = nullptr;
     QLabel* whiteWins_ = nullptr;
     QLabel* yellowWins_ = nullptr;
     QPlainTextEdit* inspectionText_ = nullptr;
     std::array<SquareView*, ViewCount> squares_{};
+    BoardKeyboard* keyboard_ = nullptr;
 };
 
 } // namespace kelvor

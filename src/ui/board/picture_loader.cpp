@@ -28,6 +28,8 @@ namespace {
 
 constexpr int PictureSide = 32;
 constexpr int PaletteDiscMargin = 2; // the board pictures leave about 5 pixels
+// Qt's name for a picture drawn at twice the resolution: "YellowB@2x.bmp".
+constexpr char DoubleResolutionSuffix[] = "@2x";
 
 QColor fillColor(int color) {
     return color == ColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0);
@@ -120,9 +122,24 @@ QPixmap paletteSlotPicture(int slot) {
     return picture;
 }
 
+PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileName,
+                           qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        const std::filesystem::path name(fileName);
+        const std::filesystem::path dense =
+            folder.file(name.stem().string() + DoubleResolutionSuffix + name.extension().string());
+        std::error_code error;
+        if (std::filesystem::is_regular_file(dense, error)) {
+            return {dense, 2.0};
+        }
+    }
+    return {folder.file(fileName), 1.0};
+}
+
 PictureLoader::PictureLoader(const ProgramFolder& folder) : folder_(folder) {}
 
-QPixmap PictureLoader::decoded(const std::filesystem::path& file) {
+QPixmap PictureLoader::decoded(const PictureFile& picked) {
+    const std::filesystem::path& file = picked.path;
     // Only a regular file: a pipe or device of that name would block the window.
     const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
@@ -142,20 +159,22 @@ QPixmap PictureLoader::decoded(const std::filesystem::path& file) {
     }
     QPixmap picture = decodeCompletely(fd, status.st_size);
     close(fd);
+    // Set once here, so that the squares share the cached pixels.
+    picture.setDevicePixelRatio(picked.devicePixelRatio);
     cache_[file] = DecodedFile{picture, status.st_size, modifiedNs};
     return picture;
 }
 
-QPixmap PictureLoader::load(const std::string& fileName) {
-    const std::filesystem::path file = folder_.file(fileName);
+QPixmap PictureLoader::load(const std::string& fileName, qreal devicePixelRatio) {
+    const PictureFile file = pictureFileFor(folder_, fileName, devicePixelRatio);
     const QPixmap picture = decoded(file);
     if (!picture.isNull()) {
         return picture;
     }
     const QPixmap builtIn = builtInSquarePicture(fileName);
     // Each unreadable file is reported once, however often it is shown.
-    if (reported_.insert(file).second) {
-        qCWarning(lcPictures, "cannot read the picture %s%s", file.c_str(),
+    if (reported_.insert(file.path).second) {
+        qCWarning(lcPictures, "cannot read the picture %s%s", file.path.c_str(),
                   builtIn.isNull() ? "" : "; showing the built-in picture instead");
     }
     return builtIn;

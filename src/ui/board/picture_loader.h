@@ -13,6 +13,17 @@ namespace kelvor {
 
 class ProgramFolder;
 
+// The file to read for picture `fileName` on a screen of `devicePixelRatio`,
+// and the ratio it is drawn for: "<stem>@2x.<ext>" beside the picture (any
+// letter case) when the ratio is above 1 and that file exists, else the
+// picture's own file at ratio 1.
+struct PictureFile {
+    std::filesystem::path path;
+    qreal devicePixelRatio = 1.0;
+};
+PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileName,
+                           qreal devicePixelRatio);
+
 // Reads the pictures the square views show from the program's folder.
 class PictureLoader {
   public:
@@ -20,12 +31,14 @@ class PictureLoader {
 
     // The picture for `fileName` from the folder. Each file is decoded once
     // and shared by every square that shows it, and decoded again only when
-    // its size or modification time changes. When the file is missing,
-    // unreadable or does not decode completely, the built-in picture of the
-    // same subject stands in and the problem is logged, once per file for
-    // the loader's life; a name that is none of the six pictures gives a
+    // its size or modification time changes. On a screen with
+    // `devicePixelRatio` above 1 the double-resolution file beside it is
+    // shown instead where there is one (see pictureFileFor). When the file is
+    // missing, unreadable or does not decode completely, the built-in picture
+    // of the same subject stands in and the problem is logged, once per file
+    // for the loader's life; a name that is none of the six pictures gives a
     // null pixmap.
-    QPixmap load(const std::string& fileName);
+    QPixmap load(const std::string& fileName, qreal devicePixelRatio = 1.0);
 
   private:
     // A file as last decoded; a null pixmap when it could not be.
@@ -36,7 +49,7 @@ class PictureLoader {
     };
 
     // The decoded picture of `file`, from the cache while the file is unchanged.
-    QPixmap decoded(const std::filesystem::path& file);
+    QPixmap decoded(const PictureFile& file);
 
     const ProgramFolder& folder_;
     std::map<std::filesystem::path, DecodedFile> cache_;

@@ -16,6 +16,41 @@ namespace kelvor {
 
 namespace {
 
+// The marks lie in a band this wide along the picture's edge, where every
+// picture shows the square's colour, so the piece stays fully visible.
+constexpr qreal MarkBand = 2.0;
+constexpr qreal DashLength = 3.0;
+// Light and dark together stand out on red, black, yellow and white alike.
+const QColor MarkLight(255, 255, 255);
+const QColor MarkDark(0, 0, 0);
+const QColor LiftedColor(0, 255, 255);
+
+// A one-pixel ring `inset` pixels in from the edge of `area`.
+QRectF ring(const QRectF& area, qreal inset) {
+    const qreal middle = inset + 0.5;
+    return area.adjusted(middle, middle, -middle, -middle);
+}
+
+void drawDashedRing(QPainter& painter, const QRectF& area, qreal inset, const QColor& first,
+                    const QColor& second) {
+    QPen pen(second, 1.0);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(ring(area, inset));
+    pen.setColor(first);
+    pen.setDashPattern({DashLength, DashLength});
+    painter.setPen(pen);
+    painter.drawRect(ring(area, inset));
+}
+
+void drawSolidRing(QPainter& painter, const QRectF& area, qreal inset, const QColor& color) {
+    QPen pen(color, 1.0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(ring(area, inset));
+}
+
 QString squareName(int index) {
     return isBoardSquare(index) ? QStringLiteral("Square %1").arg(index)
                                 : QStringLiteral("Palette slot %1").arg(index);
@@ -26,13 +61,25 @@ QString squareName(int index) {
 SquareView::SquareView(int index, const SquareDrag& dragFormat, QWidget* parent)
     : QWidget(parent), index_(index), dragFormat_(dragFormat) {
     setAcceptDrops(true);
+    // The keyboard gives the focus (see BoardKeyboard); a click never does.
+    setFocusPolicy(Qt::NoFocus);
     setAccessibleName(squareName(index_));
 }
 
 void SquareView::setPicture(const QPixmap& picture, const QString& subject) {
     picture_ = picture;
+    // Assistive tools hear of the new name (a NameChanged event) from Qt.
     setAccessibleName(subject.isEmpty() ? squareName(index_) + QStringLiteral(": no picture")
                                         : squareName(index_) + QStringLiteral(": ") + subject);
+    update();
+}
+
+void SquareView::setLifted(bool lifted) {
+    if (lifted_ == lifted) {
+        return;
+    }
+    lifted_ = lifted;
+    setAccessibleDescription(lifted_ ? QStringLiteral("lifted") : QString());
     update();
 }
 
@@ -45,11 +92,48 @@ QSize SquareView::sizeHint() const {
 }
 
 void SquareView::paintEvent(QPaintEvent*) {
-    // Nothing but the picture: where it does not reach, the neighbour beneath
-    // shows through, as the views overlap by one pixel.
+    // Nothing but the picture and the marks: where the picture does not
+    // reach, the neighbour beneath shows through, as the views overlap by one pixel.
+    QPainter painter(this);
     if (!picture_.isNull()) {
-        QPainter(this).drawPixmap(0, 0, picture_);
+        // A picture without a double-resolution file is scaled smoothly on dense screens.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, picture_);
     }
+    paintMarks(painter);
+}
+
+void SquareView::paintMarks(QPainter& painter) const {
+    const bool focused = hasFocus();
+    if (!focused && !lifted_) {
+        return;
+    }
+    const QRectF area = picture_.isNull() ? QRectF(rect())
+                                          : QRectF(QPointF(0, 0), picture_.deviceIndependentSize());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The outer ring: dashed light and dark for the focus, dark for a lifted
+    // piece alone. The inner ring: bright cyan for a lifted piece, else the
+    // focus dashes once more, the other way round.
+    if (focused) {
+        drawDashedRing(painter, area, 0, MarkLight, MarkDark);
+    } else {
+        drawSolidRing(painter, area, 0, MarkDark);
+    }
+    if (lifted_) {
+        drawSolidRing(painter, area, MarkBand - 1, LiftedColor);
+    } else {
+        drawDashedRing(painter, area, MarkBand - 1, MarkDark, MarkLight);
+    }
+}
+
+void SquareView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SquareView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QPixmap SquareView::dragOutline() const {

@@ -12,7 +12,9 @@ class SquareDrag;
 
 // One square view of the board window: shows a picture from its top-left
 // corner, starts a drag as soon as it is pressed, and reports drops of this
-// window's own squares on it. Hidden views take part in neither.
+// window's own squares on it. Hidden views take part in neither. It takes
+// the focus only from the keyboard (see BoardKeyboard), and marks itself
+// when it has the focus or its piece is lifted.
 class SquareView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int index READ index CONSTANT)
@@ -29,6 +31,10 @@ class SquareView : public QWidget {
     // `subject` says in words what the picture shows, for assistive tools.
     void setPicture(const QPixmap& picture, const QString& subject);
 
+    // A piece lifted from the keyboard: marked on screen and told to assistive tools.
+    void setLifted(bool lifted);
+    bool isLifted() const { return lifted_; }
+
     QSize sizeHint() const override;
 
   signals:
@@ -40,6 +46,8 @@ class SquareView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -48,10 +56,12 @@ class SquareView : public QWidget {
   private:
     bool acceptsDrop(const QMimeData* data) const;
     QPixmap dragOutline() const;
+    void paintMarks(QPainter& painter) const;
 
     const int index_;
     const SquareDrag& dragFormat_;
     QPixmap picture_;
+    bool lifted_ = false;
 };
 
 } // namespace kelvor

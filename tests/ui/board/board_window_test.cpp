@@ -55,6 +55,17 @@ QString caption(const QWidget* widget) {
     return {};
 }
 
+// The nearest named widget holding `control`: the window or the score board.
+// (The window's controls sit on an unnamed canvas inside a scroll area.)
+QString containerName(const QWidget* control) {
+    const QWidget* holder = control->parentWidget();
+    while (holder != nullptr && (holder->objectName().isEmpty() ||
+                                 holder->objectName().startsWith(QLatin1StringView("qt_")))) {
+        holder = holder->parentWidget();
+    }
+    return holder != nullptr ? holder->objectName() : QString();
+}
+
 QStringList visibleControls(const BoardWindow& form) {
     QStringList names;
     for (const QWidget* child : form.findChildren<QWidget*>()) {
@@ -175,7 +186,7 @@ class BoardWindowTest : public QObject {
         QVERIFY(control != nullptr);
         QCOMPARE(::caption(control), caption);
         QCOMPARE(control->geometry(), place);
-        QCOMPARE(control->parentWidget()->objectName(), container);
+        QCOMPARE(containerName(control), container);
         if (boldPoints > 0) {
             QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(control->font().pointSizeF(), boldPoints);

@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Plays Kelvor with the keyboard on a real X display, and checks what dense screens show.
+
+  keyboard  The same moves are played twice, once with keys and once with the
+            mouse: a step, a far capture, a piece lifted and put back with Esc,
+            and Cancel Last Move (reached with Tab, or clicked). The journal
+            bytes and the board's pixels must be the same.
+  crisp     At QT_SCALE_FACTOR=2 a piece shows its double-resolution picture
+            pixel for pixel: real detail, not a 32-pixel picture blown up.
+
+Usage: play_by_keyboard.py KELVOR_EXECUTABLE PICTURE_DIRECTORY keyboard|crisp
+"""
+
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import time
+
+import play_one_move as e2e
+
+# The board's squares, relative to the board window, in logical pixels.
+BOARD_AREA = (248, 152, 248 + 8 * 32, 152 + 8 * 32)
+
+
+def read_bmp(path):
+    """A 24-bit BMP as rows of (r, g, b), top row first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if bits != 24:
+        raise e2e.Failure("%s is not a 24-bit picture" % path)
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        source = height - 1 - y if height > 0 else y
+        start = offset + source * stride
+        rows.append([tuple(reversed(data[start + 3 * x:start + 3 * x + 3])) for x in range(width)])
+    return rows
+
+
+def open_started_board(session, program, scale):
+    """Starts the program, opens the board and starts a game; the board's origin on screen."""
+    session.start_display()
+    session.start_program(program)
+    frame = session.wait_for("the main frame", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor - ")).split()[0]
+    session.xdotool("windowmove", frame, 0, 0)
+    session.xdotool("windowsize", frame, *e2e.SCREEN)
+
+    def welcome_shown():
+        box = session.screenshot("welcome").bounding_box(e2e.WELCOME_CYAN)
+        return box if box and box[2] - box[0] > e2e.SCREEN[0] // 2 else None
+
+    area = session.wait_for("the welcome screen", welcome_shown)
+    origin = area[0], area[1]
+    items = e2e.menu_items(session.screenshot("menu"), 0, 2, e2e.SCREEN[0] // 2, origin[1] - 2)
+    if len(items) != 4:
+        raise e2e.Failure("expected the four menu items; found %s" % items)
+    session.click((items[1][0] + items[1][1]) // 2, origin[1] // 2)
+    session.wait_for("the Playing Board window",
+                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
+                     != e2e.WELCOME_CYAN)
+    session.click(origin[0] + scale * e2e.START_GAME_BUTTON[0],
+                  origin[1] + scale * e2e.START_GAME_BUTTON[1])
+    session.wait_for("the first player's message", lambda: session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    time.sleep(0.3)
+    session.xdotool("key", "Return")
+    session.wait_for("the message to close", lambda: not session.xdotool(
+        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    # A window manager gives the frame back the keyboard when the message
+    # closes; there is none here.
+    session.xdotool("windowfocus", frame)
+
+    def started():
+        shot = session.screenshot("started")
+        x, y = e2e.square_origin(9)
+        return shot.at(origin[0] + scale * (x + 16), origin[1] + scale * (y + 16)) == e2e.YELLOW
+
+    session.wait_for("the start position", started)
+    return origin
+
+
+def board_pixels(shot, origin):
+    left, top, right, bottom = BOARD_AREA
+    return [shot.at(origin[0] + x, origin[1] + y)
+            for y in range(top, bottom) for x in range(left, right)]
+
+
+def journal_bytes(work):
+    path = os.path.join(work, "LastMove.dat")
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def play_by_keys(session, origin):
+    # Focus on Start Game after the message: Tab enters the board on square 0.
+    for keys in ("Tab", "Up Right space Up space",       # step 9 -> 17
+                 "space Up Up Up Up space",              # far capture 17 -> 49
+                 "Down space Escape",                    # lifted and put back
+                 "Tab space"):                           # Cancel Last Move
+        for key in keys.split():
+            session.xdotool("key", key)
+            time.sleep(0.15)
+    time.sleep(0.5)
+
+
+def play_by_mouse(session, origin):
+    def centre(square):
+        x, y = e2e.square_origin(square)
+        return origin[0] + x + 16, origin[1] + y + 16
+
+    session.drag(centre(9), centre(17))
+    time.sleep(0.3)
+    session.drag(centre(17), centre(49))
+    time.sleep(0.3)
+    session.click(origin[0] + e2e.CANCEL_LAST_MOVE_BUTTON[0],
+                  origin[1] + e2e.CANCEL_LAST_MOVE_BUTTON[1])
+    time.sleep(0.5)
+
+
+def one_game(program, pictures, play):
+    work = tempfile.mkdtemp(prefix="kelvor-e2e-")
+    installed = os.path.join(work, "kelvor")
+    shutil.copy2(program, installed)
+    for name in os.listdir(pictures):
+        if name.lower().endswith(".bmp"):
+            shutil.copy2(os.path.join(pictures, name), work)
+    session = e2e.Session(work)
+    try:
+        origin = open_started_board(session, installed, 1)
+        play(session, origin)
+        shot = session.screenshot("played")
+        return work, journal_bytes(work), board_pixels(shot, origin)
+    finally:
+        session.stop()
+
+
+def keyboard_game(program, pictures):
+    key_work, key_journal, key_board = one_game(program, pictures, play_by_keys)
+    mouse_work, mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse)
+    if b"49" not in key_journal:
+        raise e2e.Failure("the capture was not journalled: %r (kept in %s)" %
+                          (key_journal, key_work))
+    if key_journal != mouse_journal:
+        raise e2e.Failure("journal by keyboard %r, by mouse %r (kept in %s and %s)" %
+                          (key_journal, mouse_journal, key_work, mouse_work))
+    if key_board != mouse_board:
+        raise e2e.Failure("the boards differ after the same moves (kept in %s and %s)" %
+                          (key_work, mouse_work))
+    shutil.rmtree(key_work, ignore_errors=True)
+    shutil.rmtree(mouse_work, ignore_errors=True)
+    print("the keyboard game journalled and showed what the mouse game did")
+
+
+def crisp_piece(program, pictures):
+    e2e.SCREEN = (2048, 1536)
+    work = tempfile.mkdtemp(prefix="kelvor-e2e-")
+    installed = os.path.join(work, "kelvor")
+    shutil.copy2(program, installed)
+    for name in os.listdir(pictures):
+        if name.lower().endswith(".bmp"):
+            shutil.copy2(os.path.join(pictures, name), work)
+    session = e2e.Session(work)
+    session.env["QT_SCALE_FACTOR"] = "2"
+    try:
+        origin = open_started_board(session, installed, 2)
+        shot = session.screenshot("dense")
+    finally:
+        session.stop()
+    expected = read_bmp(os.path.join(pictures, "YellowB@2x.bmp"))
+    x, y = e2e.square_origin(9)
+    left, top = origin[0] + 2 * x, origin[1] + 2 * y
+    shown = [[shot.at(left + i, top + j) for i in range(64)] for j in range(64)]
+    if shown != expected:
+        raise e2e.Failure("square 9 does not show YellowB@2x.bmp (kept in %s)" % work)
+    doubled = all(shown[j][i] == shown[j][i + 1] == shown[j + 1][i] == shown[j + 1][i + 1]
+                  for j in range(0, 64, 2) for i in range(0, 64, 2))
+    if doubled:
+        raise e2e.Failure("square 9 shows doubled pixels (kept in %s)" % work)
+    shutil.rmtree(work, ignore_errors=True)
+    print("at scale factor 2 the piece shows its double-resolution picture")
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in ("keyboard", "crisp"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, pictures, case = sys.argv[1:]
+    for tool in ("Xvfb", "xdotool", "import"):
+        if shutil.which(tool) is None:
+            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
+                  file=sys.stderr)
+            return 1
+    try:
+        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures)
+    except e2e.Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

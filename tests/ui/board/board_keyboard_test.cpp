@@ -1,0 +1,408 @@
+#include "board_window_fixture.h"
+#include "model/codes.h"
+#include "ui/board/board_keyboard.h"
+#include "ui/common/twips.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <vector>
+
+using namespace kelvor;
+using namespace kelvor::test;
+
+namespace {
+
+// What assistive tools were told: the event type, the object and its name then.
+struct AccessibleNote {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+    QString description;
+};
+std::vector<AccessibleNote> notes;
+
+void recordAccessibleEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* face = event->accessibleInterface();
+    notes.push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : "",
+                     face ? face->text(QAccessible::Description) : ""});
+}
+
+bool told(QAccessible::Event type, QObject* object, const QString& name = {}) {
+    for (const AccessibleNote& note : notes) {
+        if (note.type == type && note.object == object && (name.isEmpty() || note.name == name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Keys as a person types them: "up", "right", "space", "enter", "esc", "tab", "backtab".
+void type(const QString& keys) {
+    for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+        static const QHash<QString, Qt::Key> codes = {
+            {"up", Qt::Key_Up},       {"down", Qt::Key_Down},   {"left", Qt::Key_Left},
+            {"right", Qt::Key_Right}, {"space", Qt::Key_Space}, {"enter", Qt::Key_Return},
+            {"esc", Qt::Key_Escape},  {"tab", Qt::Key_Tab},     {"backtab", Qt::Key_Backtab}};
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr, qPrintable("no focus for the key " + key));
+        QTest::keyClick(focus, codes.value(key));
+    }
+}
+
+int focusedSquare() {
+    auto* view = qobject_cast<SquareView*>(QApplication::focusWidget());
+    return view ? view->index() : -1;
+}
+
+QImage grabbed(SquareView* view) {
+    return view->grab(QRect(0, 0, 32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class BoardKeyboardTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<ProgramUnderTest> program;
+    std::unique_ptr<BoardWindow> form;
+
+    QWidget* control(const char* name) const { return form->findChild<QWidget*>(name); }
+
+    // Tab from Start Game into the board.
+    void enterTheBoard() {
+        control("Command1")->setFocus(Qt::TabFocusReason);
+        type("tab");
+    }
+
+  private slots:
+    void initTestCase() {
+        // Offscreen, Qt tells assistive tools nothing until accessibility is on.
+        QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(accessibility != nullptr);
+        accessibility->setActive(true);
+        QAccessible::installUpdateHandler(recordAccessibleEvent);
+    }
+
+    void init() {
+        program = std::make_unique<ProgramUnderTest>();
+        form = program->openBoardWindow();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        notes.clear();
+    }
+    void cleanup() {
+        form.reset();
+        program.reset();
+    }
+
+    void boardIsOneTabStopBetweenStartGameAndCancel() {
+        // Before Start Game the hidden board is no stop at all.
+        control("Command1")->setFocus(Qt::TabFocusReason);
+        type("tab");
+        QCOMPARE(QApplication::focusWidget(), control("Command5"));
+
+        pressStartGame(*form);
+        enterTheBoard();
+        QCOMPARE(focusedSquare(), 0);
+        type("tab");
+        QCOMPARE(QApplication::focusWidget(), control("Command5"));
+        type("tab");
+        QCOMPARE(QApplication::focusWidget(), control("Command2"));
+        // Back into the board lands where the focus left it.
+        control("Command5")->setFocus(Qt::TabFocusReason);
+        type("backtab");
+        QCOMPARE(focusedSquare(), 0);
+        type("up right backtab");
+        QCOMPARE(QApplication::focusWidget(), control("Command1"));
+        type("tab");
+        QCOMPARE(focusedSquare(), 9);
+        // Out of the board from anywhere on it, to the next control.
+        type("up right right tab");
+        QCOMPARE(QApplication::focusWidget(), control("Command5"));
+    }
+
+    void arrowsMoveAsTheSquaresLieOnScreen_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("square");
+        QTest::newRow("up is towards the top row") << "up" << 8;
+        QTest::newRow("right") << "right" << 1;
+        QTest::newRow("up up right") << "up up right" << 17;
+        QTest::newRow("down at the bottom row stays") << "down" << 0;
+        QTest::newRow("left at the left edge stays") << "left" << 0;
+        QTest::newRow("to the top right corner")
+            << "up up up up up up up up right right right right right right right right" << 63;
+        QTest::newRow("and back") << "up up up right left down down" << 8;
+    }
+    void arrowsMoveAsTheSquaresLieOnScreen() {
+        QFETCH(QString, keys);
+        QFETCH(int, square);
+        pressStartGame(*form);
+        enterTheBoard();
+        type(keys);
+        QCOMPARE(focusedSquare(), square);
+        // The palette below the board never takes the focus.
+        type("down down down down down down down down");
+        QCOMPARE(focusedSquare(), square % 8);
+    }
+
+    void keyboardMovesAreTheMouseMoves_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("drops"); // source, target pairs, as dragged with the mouse
+        QTest::newRow("a step") << "up right space up space" << QList<int>{9, 17};
+        QTest::newRow("a step with Enter") << "up right enter up enter" << QList<int>{9, 17};
+        QTest::newRow("a step and a far capture")
+            << "up right space up space space up up up up space" << QList<int>{9, 17, 17, 49};
+        QTest::newRow("a refused move: onto its own piece") << "space up space" << QList<int>{0, 8};
+        QTest::newRow("a refused move: an empty square lifted")
+            << "up up space up space" << QList<int>{16, 24};
+    }
+    void keyboardMovesAreTheMouseMoves() {
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, drops);
+
+        ProgramUnderTest byMouse;
+        std::unique_ptr<BoardWindow> mouseForm = byMouse.openBoardWindow();
+        mouseForm->show();
+        pressStartGame(*mouseForm);
+        for (qsizetype i = 0; i + 1 < drops.size(); i += 2) {
+            dragSquare(*mouseForm, drops[i], drops[i + 1]);
+        }
+
+        pressStartGame(*form);
+        enterTheBoard();
+        type(keys);
+
+        QCOMPARE(program->journal(), byMouse.journal());
+        QCOMPARE(program->session->model.moveFrom, byMouse.session->model.moveFrom);
+        QCOMPARE(program->session->model.moveTo, byMouse.session->model.moveTo);
+        for (int i = 0; i < BoardSquares; ++i) {
+            QCOMPARE(shownImage(squareView(*form, i)), shownImage(squareView(*mouseForm, i)));
+            QCOMPARE(squareView(*form, i)->accessibleName(),
+                     squareView(*mouseForm, i)->accessibleName());
+            QVERIFY(!squareView(*form, i)->isLifted());
+        }
+    }
+
+    void escapeOrASecondPressPutsThePieceBack_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Esc") << "up right space esc";
+        QTest::newRow("Esc after moving on") << "up right space up up esc";
+        QTest::newRow("Space again") << "up right space space";
+        QTest::newRow("Enter again") << "up right enter enter";
+        QTest::newRow("there and back") << "up right space up down space";
+    }
+    void escapeOrASecondPressPutsThePieceBack() {
+        QFETCH(QString, keys);
+        pressStartGame(*form);
+        const std::string journal = program->journal();
+        enterTheBoard();
+        type(keys);
+        QVERIFY(!squareView(*form, 9)->isLifted());
+        QCOMPARE(squareView(*form, 9)->accessibleDescription(), QString());
+        QCOMPARE(program->journal(), journal);
+        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QCOMPARE(program->session->model.occupant(9), YellowPiece);
+        // And the next press lifts anew.
+        type("space");
+        QVERIFY(squareView(*form, focusedSquare())->isLifted());
+    }
+
+    void nothingIsLiftedBeforeStartGame() {
+        SquareView* square = squareView(*form, 9);
+        QVERIFY(!square->isVisible());
+        QTest::keyClick(square, Qt::Key_Space);
+        QTest::keyClick(squareView(*form, 17), Qt::Key_Space);
+        QVERIFY(!square->isLifted());
+        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QVERIFY(!program->dir.exists("LastMove.dat"));
+    }
+
+    void hiddenSquaresAndPaletteSlotsTakeNoFocus() {
+        pressStartGame(*form);
+        for (int i = FirstPaletteSlot; i <= LastPaletteSlot; ++i) {
+            QCOMPARE(squareView(*form, i)->focusPolicy(), Qt::NoFocus);
+        }
+        enterTheBoard();
+        type("up right");
+        form->setSquareVisible(17, false);
+        type("up");
+        QCOMPARE(focusedSquare(), 25); // over the hidden square
+        form->setSquareVisible(33, false);
+        form->setSquareVisible(41, false);
+        form->setSquareVisible(49, false);
+        form->setSquareVisible(57, false);
+        type("up");
+        QCOMPARE(focusedSquare(), 25); // nothing visible above: it stays
+    }
+
+    void squaresTakeTheFocusOnlyFromTheKeyboard() {
+        pressStartGame(*form);
+        QWidget* before = control("Command1");
+        before->setFocus(Qt::TabFocusReason);
+        for (int i : {0, 9, 63}) {
+            QVERIFY(squareView(*form, i)->focusPolicy() != Qt::StrongFocus);
+            QVERIFY(squareView(*form, i)->focusPolicy() != Qt::ClickFocus);
+            QTest::mouseClick(squareView(*form, i), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), before);
+            QCOMPARE(grabbed(squareView(*form, i)), shownImage(squareView(*form, i)));
+        }
+    }
+
+    void marksShowOnEveryColourAndLeaveThePieceWhole_data() {
+        QTest::addColumn<int>("square");
+        QTest::addColumn<bool>("lift");
+        QTest::newRow("focus on yellow on black") << 9 << false;
+        QTest::newRow("focus on yellow on red") << 8 << false;
+        QTest::newRow("focus on empty black") << 18 << false;
+        QTest::newRow("focus on empty red") << 17 << false;
+        QTest::newRow("focus on white on black") << 54 << false;
+        QTest::newRow("focus on white on red") << 55 << false;
+        QTest::newRow("lifted yellow on black") << 9 << true;
+        QTest::newRow("lifted white on red") << 55 << true;
+    }
+    void marksShowOnEveryColourAndLeaveThePieceWhole() {
+        QFETCH(int, square);
+        QFETCH(bool, lift);
+        pressStartGame(*form);
+        enterTheBoard();
+        for (int i = 0; i < square / 8; ++i) {
+            type("up");
+        }
+        for (int i = 0; i < square % 8; ++i) {
+            type("right");
+        }
+        QCOMPARE(focusedSquare(), square);
+        if (lift) {
+            type("space");
+        }
+        SquareView* view = squareView(*form, square);
+        const QImage picture = shownImage(view);
+        const QImage shown = grabbed(view);
+        QSet<QRgb> band;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool inBand = x < 2 || y < 2 || x >= 30 || y >= 30;
+                if (inBand) {
+                    band.insert(shown.pixel(x, y));
+                } else {
+                    QCOMPARE(shown.pixel(x, y), picture.pixel(x, y));
+                }
+            }
+        }
+        // Light and dark in the band: seen on red, black, yellow and white.
+        QVERIFY(band.contains(qRgb(0, 0, 0)));
+        QVERIFY(band.contains(lift ? qRgb(0, 255, 255) : qRgb(255, 255, 255)));
+        // The focus leaves with the keyboard, the mark with it.
+        if (!lift) {
+            type("tab");
+            QCOMPARE(grabbed(view), picture);
+        }
+    }
+
+    void squaresTellAssistiveToolsWhatChanged() {
+        pressStartGame(*form);
+        enterTheBoard();
+        QVERIFY(told(QAccessible::Focus, squareView(*form, 0)));
+        notes.clear();
+
+        type("up right");
+        QVERIFY(told(QAccessible::Focus, squareView(*form, 9)));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(squareView(*form, 9));
+        QVERIFY(face->state().focused);
+        QVERIFY(face->state().focusable);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Square 9: yellow piece on black"));
+
+        type("space");
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("lifted"));
+        QVERIFY(told(QAccessible::DescriptionChanged, squareView(*form, 9)));
+
+        notes.clear();
+        type("up space");
+        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 9), "Square 9: empty black"));
+        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 17),
+                     "Square 17: yellow piece on red"));
+        QCOMPARE(face->text(QAccessible::Description), QString());
+
+        notes.clear();
+        control("Command5")->setFocus(Qt::TabFocusReason);
+        type("space"); // Cancel Last Move
+        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 9),
+                     "Square 9: yellow piece on black"));
+        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 17), "Square 17: empty red"));
+    }
+
+    void winnerLineIsAnnounced() {
+        pressStartGame(*form);
+        program->session->model.squareOccupant[60] = YellowPiece;
+        notes.clear();
+        enterTheBoard();
+        type("up right space up space");
+        QLabel* winner = form->findChild<QLabel*>("Label5");
+        QCOMPARE(winner->text(), QStringLiteral("The Winner is YELLOW."));
+        QVERIFY(told(QAccessible::NameChanged, winner, "The Winner is YELLOW."));
+        QVERIFY(told(QAccessible::Alert, winner));
+    }
+
+    void captionsStayTheNamesOfButtonsAndLabels() {
+        for (const char* name : {"Command1", "Command5", "Command2", "Command4", "Label1"}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control(name));
+            QString caption = control(name)->property("text").toString();
+            QCOMPARE(face->text(QAccessible::Name), caption.remove('&'));
+        }
+    }
+
+    void smallWindowScrollsToEveryControl() {
+        auto* area = form->findChild<QScrollArea*>();
+        QVERIFY(area != nullptr);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->viewport()->size(), twipsSize(11160, 7440));
+
+        form->resize(640, 480);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QWidget* reset = control("Command4");
+        const auto inView = [&] {
+            const QRect place(reset->mapTo(area->viewport(), QPoint(0, 0)), reset->size());
+            return area->viewport()->rect().contains(place);
+        };
+        QVERIFY(!inView());
+
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QVERIFY(inView());
+        // A click where the button now shows reaches it.
+        form->findChild<QPushButton*>("Command3")->click();
+        const QPoint centre = reset->mapTo(area->viewport(), reset->rect().center());
+        QCOMPARE(area->viewport()->childAt(centre), reset);
+        QTest::mouseClick(area->viewport()->childAt(centre), Qt::LeftButton);
+        QCOMPARE(form->findChild<QLabel*>("Label4")->text(), QStringLiteral("0"));
+    }
+
+    void keyboardFocusScrollsIntoView() {
+        form->resize(400, 300);
+        pressStartGame(*form);
+        auto* area = form->findChild<QScrollArea*>();
+        enterTheBoard();
+        type("up up up up up up up right right right right right right right");
+        QCOMPARE(focusedSquare(), 63);
+        SquareView* corner = squareView(*form, 63);
+        const QRect place(corner->mapTo(area->viewport(), QPoint(0, 0)), corner->size());
+        QVERIFY(area->viewport()->rect().contains(place));
+    }
+};
+
+QTEST_MAIN(BoardKeyboardTest)
+#include "board_keyboard_test.moc"

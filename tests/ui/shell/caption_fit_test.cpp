@@ -1,0 +1,144 @@
+#include "shell_fixture.h"
+
+#include "game_session.h"
+#include "ui/board/board_window.h"
+#include "ui/common/application_font.h"
+#include "ui/shell/main_frame.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using namespace kelvor;
+using kelvor::test::ProgramDirectory;
+
+namespace {
+
+// Room left free on each side of a caption.
+constexpr int Margin = 2;
+
+QString withoutMnemonic(QString caption) {
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove('&')
+        .replace('\x01', '&');
+}
+
+// Why `widget`'s caption does not fit it, or nothing when it does.
+QString misfit(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int width = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+        if (width + 2 * Margin > room.width()) {
+            return QStringLiteral("%1 px of caption in %2 px").arg(width).arg(room.width());
+        }
+        return {};
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        // A label has no border to keep clear of: its text needs only its width.
+        const QRect room = label->contentsRect();
+        if (label->text().isEmpty() || !label->pixmap().isNull()) {
+            return {};
+        }
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        // Every line's letters show; the last line's descent may touch the edge.
+        const int letters = needed.height() - label->fontMetrics().descent();
+        if (needed.width() > room.width() || letters > room.height()) {
+            return QStringLiteral("%1 x %2 px of text in %3 x %4 px")
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
+        }
+        return {};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+        const int width = frame->fontMetrics().horizontalAdvance(frame->title());
+        if (width + 4 * Margin > frame->width()) {
+            return QStringLiteral("%1 px of title in %2 px").arg(width).arg(frame->width());
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class CaptionFitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { useLayoutFonts(); }
+
+    void defaultFontIsTheLayoutFace() {
+        QCOMPARE(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QApplication::font().pointSizeF(), 8.25);
+        // Drawn with an installed face of the same metrics, not whatever the system offers.
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+                 QStringLiteral("Liberation Serif"));
+        QMenuBar bar;
+        QCOMPARE(QFontInfo(bar.font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void everyCaptionFitsItsControl_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
+            QTest::newRow(item) << item;
+        }
+    }
+    void everyCaptionFitsItsControl() {
+        QFETCH(QString, window);
+        ProgramDirectory directory;
+        GameSession session(directory.stdPath());
+        MainFrame frame(
+            session.game, session.folder, [](const QUrl&) {}, [] { return false; });
+        frame.resize(1024, 768);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        if (window == "mnuDir") {
+            frame.findChild<QAction*>("mnuStart")->trigger();
+        }
+        if (window != "welcome") {
+            frame.findChild<QAction*>(window)->trigger();
+        }
+        QMdiSubWindow* shown = frame.mdiArea()->activeSubWindow();
+        QVERIFY(shown != nullptr);
+        int checked = 0;
+        for (QWidget* control : shown->widget()->findChildren<QWidget*>()) {
+            const QString problem = misfit(control);
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(control->objectName() + QStringLiteral(": ") + problem));
+            checked += qobject_cast<QPushButton*>(control) || qobject_cast<QLabel*>(control);
+        }
+        QVERIFY(checked > 0);
+    }
+
+    void misfitsAreFound() {
+        // The check itself: a caption wider than its button, a label too short for its lines.
+        QWidget parent;
+        QPushButton button(QStringLiteral("Cancel Last Move"), &parent);
+        button.setGeometry(0, 0, 80, 40);
+        QVERIFY(!misfit(&button).isEmpty());
+        button.resize(140, 40);
+        QCOMPARE(misfit(&button), QString());
+        QLabel label(QStringLiteral("one two three four five six"), &parent);
+        label.setWordWrap(true);
+        label.setGeometry(0, 0, 60, 14);
+        QVERIFY(!misfit(&label).isEmpty());
+    }
+};
+
+QTEST_MAIN(CaptionFitTest)
+#include "caption_fit_test.moc"
