@@ -78,11 +78,17 @@ sort >"$work/expected" <<LIST
 -rwxr-xr-x root/root ./usr/games/kelvor
 -rwxr-xr-x root/root ./usr/lib/kelvor/kelvor
 -rw-r--r-- root/root ./usr/lib/kelvor/WhiteB.bmp
+-rw-r--r-- root/root ./usr/lib/kelvor/WhiteB@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/WhiteR.bmp
+-rw-r--r-- root/root ./usr/lib/kelvor/WhiteR@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/YellowB.bmp
+-rw-r--r-- root/root ./usr/lib/kelvor/YellowB@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/YellowR.bmp
+-rw-r--r-- root/root ./usr/lib/kelvor/YellowR@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/board2.bmp
+-rw-r--r-- root/root ./usr/lib/kelvor/board2@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/board3.bmp
+-rw-r--r-- root/root ./usr/lib/kelvor/board3@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/logo.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/kelvor.html
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
