@@ -18,6 +18,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace kelvor {
@@ -39,6 +43,15 @@ QPushButton* addDialogButton(QWidget* parent, const char* name, const QString& c
     return button;
 }
 
+// Read through the path's bytes, so that a folder name in any encoding works.
+QPixmap readPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QPixmap picture;
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), uint(bytes.size()));
+    return picture;
+}
+
 } // namespace
 
 AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInfoStarter sysInfo,
@@ -52,8 +65,7 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("picIcon"));
     setColour(logo, QPalette::Window, QColor(192, 192, 192));
-    const QPixmap logoPicture(
-        QString::fromStdU16String(folder.file("logo.bmp").generic_u16string()));
+    const QPixmap logoPicture = readPicture(folder.file("logo.bmp"));
     logo->setPixmap(logoPicture);
     logo->move(twipsPoint(120, 240));
     logo->resize(logoPicture.isNull() ? twipsSize(495, 495) : logoPicture.size());

@@ -2,13 +2,17 @@
 
 #include "journal/program_folder.h"
 
+#include <QByteArray>
 #include <QUrl>
 
 namespace kelvor {
 
 QString notesPageAddress(const ProgramFolder& folder) {
-    const QString path = QString::fromStdU16String(folder.file("kelvor.html").generic_u16string());
-    return QUrl::fromLocalFile(path).toString();
+    // From the path's bytes, so that a folder name in any encoding gives an
+    // address that leads to it.
+    const std::string path = folder.file("kelvor.html").native();
+    const QByteArray bytes(path.data(), qsizetype(path.size()));
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode).toString();
 }
 
 } // namespace kelvor

@@ -21,9 +21,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -473,6 +475,35 @@ class ShellWindowsTest : public QObject {
         QVERIFY(welcome->parentWidget()->isMaximized());
         QTRY_COMPARE(shell.area()->subWindowList().size(), 1);
         QCOMPARE(shell.menu(), FrameMenu);
+    }
+
+    // Old archives unpack folder names in Latin-1, which is no valid UTF-8.
+    void pagesWorkInAFolderWhoseNameIsNotUtf8() {
+        QTemporaryDir parent;
+        const std::filesystem::path folder =
+            std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "lat\xfcn";
+        std::filesystem::create_directory(folder);
+        std::filesystem::copy_file(std::filesystem::path(KELVOR_ASSETS_DIR) / "logo.bmp",
+                                   folder / "logo.bmp");
+        const ProgramFolder programFolder(folder);
+        QList<QUrl> opened;
+        const LinkOpener opener = [&opened](const QUrl& url) { opened.append(url); };
+
+        AboutBox about(programFolder, opener, [] { return false; });
+        GeneralInformationPage page(programFolder, opener);
+
+        QCOMPARE(control(&about, "picIcon")->pixmap().size(), QSize(83, 71));
+        for (QWidget* shown : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&page)}) {
+            auto* link = control<LinkLabel>(shown, "lblLink");
+            link->show();
+            QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+        }
+        QCOMPARE(opened.size(), 2);
+        for (const QUrl& url : opened) {
+            QCOMPARE(url.toEncoded(), "file://" +
+                                          QFile::encodeName(parent.path()).toPercentEncoding("/") +
+                                          "/lat%FCn/kelvor.html");
+        }
     }
 
     void escapeWithSystemInfoFocusedStillDismisses() {
