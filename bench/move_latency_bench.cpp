@@ -97,7 +97,9 @@ class Bench {
         : app_(app), session_(folder.toStdString()), pictures_(session_.folder),
           form_(session_.game, pictures_) {
         form_.show();
-        waitForPaint(std::set<const QObject*>{&form_});
+        // The window's own area is covered by its controls; its first button
+        // is painted once the window is on the screen.
+        waitForPaint(std::set<const QObject*>{button("Command1")});
     }
 
     kelvor::SquareView* square(int index) const {
