@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <memory>
@@ -440,6 +441,39 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(sysInfo->geometry(), twipsRect(4260, 3315, 1452, 345));
         // Everything fits inside the box.
         QVERIFY(about->rect().contains(sysInfo->geometry()));
+    }
+
+    void systemInfoShortcutWorksHoweverTheBoxWasOpened_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("menu clicked") << false;
+        QTest::newRow("menu by keyboard") << true;
+    }
+
+    void systemInfoShortcutWorksHoweverTheBoxWasOpened() {
+        QFETCH(bool, byKeyboard);
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        QWindow* window = shell.frame.windowHandle();
+
+        if (byKeyboard) {
+            // Alt alone enters the menu bar at "Help"; "About" is two to the right.
+            QTest::keyClick(window, Qt::Key_Alt);
+            QTest::keyClick(window, Qt::Key_Right);
+            QTest::keyClick(window, Qt::Key_Right);
+            QTest::keyClick(window, Qt::Key_Return);
+        } else {
+            QMenuBar* bar = shell.frame.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(shell.menuItem("mnuabout")).center());
+        }
+        QTRY_VERIFY(shell.page<AboutBox>() != nullptr);
+        QCoreApplication::processEvents();
+        MessageWatcher messages;
+
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+
+        // A mnemonic presses its button after a short animation.
+        QTRY_COMPARE(messages.texts, QStringList{UnavailableMessage});
     }
 
     void aboutReplacesTheWelcomeScreenUntilDismissed_data() {
