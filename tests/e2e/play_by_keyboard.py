@@ -45,32 +45,10 @@ def open_started_board(session, program, scale):
     """Starts the program, opens the board and starts a game; the board's origin on screen."""
     session.start_display()
     session.start_program(program)
-    frame = session.wait_for("the main frame", lambda: session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor - ")).split()[0]
-    session.xdotool("windowmove", frame, 0, 0)
-    session.xdotool("windowsize", frame, *e2e.SCREEN)
-
-    def welcome_shown():
-        box = session.screenshot("welcome").bounding_box(e2e.WELCOME_CYAN)
-        return box if box and box[2] - box[0] > e2e.SCREEN[0] // 2 else None
-
-    area = session.wait_for("the welcome screen", welcome_shown)
-    origin = area[0], area[1]
-    items = e2e.menu_items(session.screenshot("menu"), 0, 2, e2e.SCREEN[0] // 2, origin[1] - 2)
-    if len(items) != 4:
-        raise e2e.Failure("expected the four menu items; found %s" % items)
-    session.click((items[1][0] + items[1][1]) // 2, origin[1] // 2)
-    session.wait_for("the Playing Board window",
-                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
-                     != e2e.WELCOME_CYAN)
-    session.click(origin[0] + scale * e2e.START_GAME_BUTTON[0],
-                  origin[1] + scale * e2e.START_GAME_BUTTON[1])
-    session.wait_for("the first player's message", lambda: session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor$"))
-    time.sleep(0.3)
-    session.xdotool("key", "Return")
-    session.wait_for("the message to close", lambda: not session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    frame = e2e.show_maximised_frame(session)
+    origin = e2e.welcome_origin(session)
+    e2e.open_board_from_menu(session, origin)
+    e2e.press_start_game(session, origin, scale)
     # A window manager gives the frame back the keyboard when the message
     # closes; there is none here.
     session.xdotool("windowfocus", frame)

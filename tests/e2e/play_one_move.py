@@ -193,48 +193,67 @@ def square_colors(shot, origin, square):
     return shot.at(x + SQUARE_SIDE // 2, y + SQUARE_SIDE // 2), shot.at(x + 2, y + 2)
 
 
-def play(session, program):
-    session.start_display()
-    session.start_program(program)
-
+def show_maximised_frame(session):
+    """Waits for the main frame and makes it fill the screen; gives its window id."""
     frame = session.wait_for("the main frame", lambda: session.xdotool(
         "search", "--onlyvisible", "--name", "^Kelvor - "))
     frame = frame.split()[0]
     # A person would maximise the frame; there is no window manager to do it.
     session.xdotool("windowmove", frame, 0, 0)
     session.xdotool("windowsize", frame, *SCREEN)
+    return frame
 
-    # The welcome screen fills the frame's work area below the menu bar.
+
+def welcome_origin(session):
+    """Waits for the welcome screen, which fills the frame's work area below the
+    menu bar; gives the work area's top left corner."""
     def welcome_shown():
         box = session.screenshot("welcome").bounding_box(WELCOME_CYAN)
         return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
 
     area = session.wait_for("the welcome screen", welcome_shown)
-    shot = session.screenshot("menu")
-    origin = area[0], area[1]
-    items = menu_items(shot, 0, 2, SCREEN[0] // 2, origin[1] - 2)
+    return area[0], area[1]
+
+
+def open_board_from_menu(session, origin):
+    """Clicks "Start" in the frame's menu and waits for the board window to
+    cover the welcome screen."""
+    items = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
     if len(items) != 4:
         raise Failure("expected the four menu items Help, Start, About, Exit; found %s" % items)
     start = items[1]
     session.click((start[0] + start[1]) // 2, origin[1] // 2)
-
-    # The board window covers the welcome screen.
     session.wait_for("the Playing Board window",
                      lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
                      != WELCOME_CYAN)
-    shot = session.screenshot("before-start")
-    for square in (0, 9, 17):
-        centre, _ = square_colors(shot, origin, square)
-        if centre in (YELLOW, PALE_YELLOW):
-            raise Failure("square %d is shown before Start Game" % square)
 
-    session.click(origin[0] + START_GAME_BUTTON[0], origin[1] + START_GAME_BUTTON[1])
+
+def press_start_game(session, origin, scale=1):
+    """Clicks Start Game and answers the first player's message with Return."""
+    session.click(origin[0] + scale * START_GAME_BUTTON[0],
+                  origin[1] + scale * START_GAME_BUTTON[1])
     session.wait_for("the first player's message", lambda: session.xdotool(
         "search", "--onlyvisible", "--name", "^Kelvor$"))
     time.sleep(0.3)
     session.xdotool("key", "Return")
     session.wait_for("the message to close", lambda: not session.xdotool(
         "search", "--onlyvisible", "--name", "^Kelvor$"))
+
+
+def play(session, program):
+    session.start_display()
+    session.start_program(program)
+    show_maximised_frame(session)
+    origin = welcome_origin(session)
+    open_board_from_menu(session, origin)
+
+    shot = session.screenshot("before-start")
+    for square in (0, 9, 17):
+        centre, _ = square_colors(shot, origin, square)
+        if centre in (YELLOW, PALE_YELLOW):
+            raise Failure("square %d is shown before Start Game" % square)
+
+    press_start_game(session, origin)
 
     def start_position_shown():
         shot = session.screenshot("started")

@@ -17,9 +17,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_one_move import (BLACK, CANCEL_LAST_MOVE_BUTTON, PALE_YELLOW, PICTURES, RED, SCREEN,  # noqa: E402
-                           START_GAME_BUTTON, WELCOME_CYAN, YELLOW, Failure, Session, menu_items,
-                           square_colors, square_origin)
+from play_one_move import (BLACK, CANCEL_LAST_MOVE_BUTTON, PALE_YELLOW, PICTURES, RED,  # noqa: E402
+                           YELLOW, Failure, Session, open_board_from_menu, press_start_game,
+                           show_maximised_frame, square_colors, square_origin, welcome_origin)
 
 BLUE = (0, 0, 255)
 FOLDER_NAME = b"lat\xfcn"
@@ -56,29 +56,10 @@ def open_board(session, program):
     """Starts the program, opens the Playing Board and presses Start Game; gives its origin."""
     session.start_display()
     session.start_program(program)
-    frame = session.wait_for("the main frame", lambda: session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor - "))
-    frame = frame.split()[0]
-    session.xdotool("windowmove", frame, 0, 0)
-    session.xdotool("windowsize", frame, *SCREEN)
-
-    def welcome_shown():
-        box = session.screenshot("welcome").bounding_box(WELCOME_CYAN)
-        return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
-
-    area = session.wait_for("the welcome screen", welcome_shown)
-    origin = area[0], area[1]
-    items = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
-    if len(items) != 4:
-        raise Failure("expected the four menu items Help, Start, About, Exit; found %s" % items)
-    session.click((items[1][0] + items[1][1]) // 2, origin[1] // 2)
-    session.wait_for("the Playing Board window",
-                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
-                     != WELCOME_CYAN)
-    session.click(origin[0] + START_GAME_BUTTON[0], origin[1] + START_GAME_BUTTON[1])
-    session.wait_for("the first player's message", lambda: session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor$"))
-    session.xdotool("key", "Return")
+    show_maximised_frame(session)
+    origin = welcome_origin(session)
+    open_board_from_menu(session, origin)
+    press_start_game(session, origin)
 
     def start_position_shown():
         shot = session.screenshot("started")

@@ -21,8 +21,9 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from play_one_move import (BLACK, JOURNAL_AFTER_MOVE, PALE_YELLOW, RED, SCREEN,  # noqa: E402
-                           START_GAME_BUTTON, WELCOME_CYAN, YELLOW, Failure, Session,
-                           menu_items, square_colors, square_origin)
+                           WELCOME_CYAN, YELLOW, Failure, Session, menu_items, open_board_from_menu,
+                           press_start_game, show_maximised_frame, square_colors, square_origin,
+                           welcome_origin)
 
 GAME_START_FIRST_LINE = b" 99 \r\n"  # a new game's record: no move yet
 STATE_JOURNAL = os.path.join(".local", "state", "kelvor", "LastMove.dat")
@@ -87,18 +88,9 @@ class Player:
 
 def open_board(session):
     """Waits for the main frame, opens the Playing Board; gives the work area's origin."""
-    frame = session.wait_for("the main frame", lambda: session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor - "))
-    frame = frame.split()[0]
-    # A person would maximise the frame; there is no window manager to do it.
-    session.xdotool("windowmove", frame, 0, 0)
-    session.xdotool("windowsize", frame, *SCREEN)
-    area = session.wait_for("the welcome screen", lambda: welcome_area(session))
-    origin = area[0], area[1]
-    click_menu(session, origin, "Start", 4, 1)
-    session.wait_for("the Playing Board window",
-                     lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
-                     != WELCOME_CYAN)
+    show_maximised_frame(session)
+    origin = welcome_origin(session)
+    open_board_from_menu(session, origin)
     return origin
 
 
@@ -117,13 +109,7 @@ def click_menu(session, origin, name, count, index):
 
 
 def start_game(session, origin):
-    session.click(origin[0] + START_GAME_BUTTON[0], origin[1] + START_GAME_BUTTON[1])
-    session.wait_for("the first player's message", lambda: session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor$"))
-    time.sleep(0.3)
-    session.xdotool("key", "Return")
-    session.wait_for("the message to close", lambda: not session.xdotool(
-        "search", "--onlyvisible", "--name", "^Kelvor$"))
+    press_start_game(session, origin)
 
     def start_position_shown():
         shot = session.screenshot("started")
