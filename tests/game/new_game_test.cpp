@@ -84,7 +84,9 @@ TEST_F(GameFixture, StartGameFillsThePaletteWithoutTouchingItsViewsOrImages) {
         EXPECT_EQ(model.squareId[slot], slot);
         EXPECT_FALSE(model.squareImage[slot].has_value());
         for (const std::string& call : view.calls) {
-            EXPECT_EQ(call.find(" " + std::to_string(slot)), std::string::npos) << call;
+            std::string named = " ";
+            named += std::to_string(slot);
+            EXPECT_EQ(call.find(named), std::string::npos) << call;
         }
     }
     EXPECT_EQ(model.squareOccupant[64], YellowPiece);

@@ -212,7 +212,7 @@ class BoardKeyboardTest : public QObject {
         QVERIFY(!squareView(*form, 9)->isLifted());
         QCOMPARE(squareView(*form, 9)->accessibleDescription(), QString());
         QCOMPARE(program->journal(), journal);
-        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QVERIFY(!program->session->model.moveFrom.has_value());
         QCOMPARE(program->session->model.occupant(9), YellowPiece);
         // And the next press lifts anew.
         type("space");
@@ -225,7 +225,7 @@ class BoardKeyboardTest : public QObject {
         QTest::keyClick(square, Qt::Key_Space);
         QTest::keyClick(squareView(*form, 17), Qt::Key_Space);
         QVERIFY(!square->isLifted());
-        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QVERIFY(!program->session->model.moveFrom.has_value());
         QVERIFY(!program->dir.exists("LastMove.dat"));
     }
 

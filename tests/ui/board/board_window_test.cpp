@@ -372,7 +372,7 @@ class BoardWindowTest : public QObject {
         QVERIFY(!outcome.moveAccepted);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
-        QCOMPARE(program->session->model.moveTo, std::optional<int>());
+        QVERIFY(!program->session->model.moveTo.has_value());
         expectBoard(StartRows);
     }
 
@@ -381,7 +381,7 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = dragSquare(*form, 9, 17);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
-        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QVERIFY(!program->session->model.moveFrom.has_value());
         QCOMPARE(program->session->model.occupant(17), NoPiece);
         QVERIFY(!program->dir.exists("LastMove.dat"));
     }
@@ -403,7 +403,7 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = deliverDrop(widget, *data);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
-        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
+        QVERIFY(!program->session->model.moveFrom.has_value());
         expectBoard(StartRows);
     }
 

@@ -102,8 +102,8 @@ class HiddenAidsTest : public QObject {
         text1()->setPlainText("old");
         button("Command7")->click();
         QCOMPARE(text1()->toPlainText(), QString());
-        QCOMPARE(program->session->model.moveFrom, std::optional<int>());
-        QCOMPARE(program->session->model.moveTo, std::optional<int>());
+        QVERIFY(!program->session->model.moveFrom.has_value());
+        QVERIFY(!program->session->model.moveTo.has_value());
     }
 
     void squareInformationShowsIdColourAndOccupant() {
