@@ -100,13 +100,20 @@ def play_by_mouse(session, origin):
     time.sleep(0.5)
 
 
-def one_game(program, pictures, play):
+def program_folder(program, pictures):
+    """A temporary program folder: the program with every picture, the
+    double-resolution ones included; gives the folder and the program."""
     work = tempfile.mkdtemp(prefix="kelvor-e2e-")
     installed = os.path.join(work, "kelvor")
     shutil.copy2(program, installed)
     for name in os.listdir(pictures):
         if name.lower().endswith(".bmp"):
             shutil.copy2(os.path.join(pictures, name), work)
+    return work, installed
+
+
+def one_game(program, pictures, play):
+    work, installed = program_folder(program, pictures)
     session = e2e.Session(work)
     try:
         origin = open_started_board(session, installed, 1)
@@ -136,12 +143,7 @@ def keyboard_game(program, pictures):
 
 def crisp_piece(program, pictures):
     e2e.SCREEN = (2048, 1536)
-    work = tempfile.mkdtemp(prefix="kelvor-e2e-")
-    installed = os.path.join(work, "kelvor")
-    shutil.copy2(program, installed)
-    for name in os.listdir(pictures):
-        if name.lower().endswith(".bmp"):
-            shutil.copy2(os.path.join(pictures, name), work)
+    work, installed = program_folder(program, pictures)
     session = e2e.Session(work)
     session.env["QT_SCALE_FACTOR"] = "2"
     try:
