@@ -7,13 +7,12 @@
 #include "board_text.h"
 #include "journal/journal_location.h"
 #include "journal/last_move_journal.h"
+#include "temp_program_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -27,11 +26,6 @@ namespace {
 
 constexpr char OldRecord[] =
     " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 mode_t modeOf(const fs::path& path) {
     struct stat status {};
@@ -83,7 +77,7 @@ TEST_P(JournalPlace, IsChosenOnceAndTakesEveryWrite) {
     const LocationCase& c = GetParam();
     const fs::path journal = folder / "LastMove.dat";
     if (c.existingJournal) {
-        std::ofstream(journal, std::ios::binary) << c.existingJournal;
+        writeFile(journal, c.existingJournal);
         lchown(journal.c_str(), playerUid(), playerGid());
         chmod(journal.c_str(), c.journalMode);
     }

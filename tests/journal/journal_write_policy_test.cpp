@@ -7,14 +7,13 @@
 #include "board_text.h"
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
+#include "temp_program_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -37,15 +36,6 @@ BoardModel stepNineToSeventeen() {
     model.moveFrom = 9;
     model.moveTo = 17;
     return model;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // A program folder the player may write, and beside it another folder for

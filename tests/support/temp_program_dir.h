@@ -10,6 +10,16 @@
 
 namespace kelvor::test {
 
+// The whole content of the file at `path`; empty when there is none.
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 // A throw-away program directory, so tests never touch the real journal.
 class TempProgramDir {
   public:
@@ -17,12 +27,9 @@ class TempProgramDir {
     std::filesystem::path file(const std::string& name) const { return path() / name; }
 
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(file(name), std::ios::binary) << bytes;
+        writeFile(file(name), bytes);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string read(const std::string& name) const { return readFile(file(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
   private:
