@@ -43,11 +43,7 @@ def read_bmp(path):
 
 def open_started_board(session, program, scale):
     """Starts the program, opens the board and starts a game; the board's origin on screen."""
-    session.start_display()
-    session.start_program(program)
-    frame = e2e.show_maximised_frame(session)
-    origin = e2e.welcome_origin(session)
-    e2e.open_board_from_menu(session, origin)
+    frame, origin = e2e.start_and_open_board(session, program)
     e2e.press_start_game(session, origin, scale)
     # A window manager gives the frame back the keyboard when the message
     # closes; there is none here.

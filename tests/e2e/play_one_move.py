@@ -228,6 +228,17 @@ def open_board_from_menu(session, origin):
                      != WELCOME_CYAN)
 
 
+def start_and_open_board(session, program):
+    """Starts the program on a display of its own and opens the Playing Board;
+    gives the frame's window id and the work area's top left corner."""
+    session.start_display()
+    session.start_program(program)
+    frame = show_maximised_frame(session)
+    origin = welcome_origin(session)
+    open_board_from_menu(session, origin)
+    return frame, origin
+
+
 def press_start_game(session, origin, scale=1):
     """Clicks Start Game and answers the first player's message with Return."""
     session.click(origin[0] + scale * START_GAME_BUTTON[0],
@@ -241,11 +252,7 @@ def press_start_game(session, origin, scale=1):
 
 
 def play(session, program):
-    session.start_display()
-    session.start_program(program)
-    show_maximised_frame(session)
-    origin = welcome_origin(session)
-    open_board_from_menu(session, origin)
+    _, origin = start_and_open_board(session, program)
 
     shot = session.screenshot("before-start")
     for square in (0, 9, 17):

@@ -18,8 +18,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play_one_move import (BLACK, CANCEL_LAST_MOVE_BUTTON, PALE_YELLOW, PICTURES, RED,  # noqa: E402
-                           YELLOW, Failure, Session, open_board_from_menu, press_start_game,
-                           show_maximised_frame, square_colors, square_origin, welcome_origin)
+                           YELLOW, Failure, Session, press_start_game, square_colors,
+                           square_origin, start_and_open_board)
 
 BLUE = (0, 0, 255)
 FOLDER_NAME = b"lat\xfcn"
@@ -54,11 +54,7 @@ def turkish_locale(work):
 
 def open_board(session, program):
     """Starts the program, opens the Playing Board and presses Start Game; gives its origin."""
-    session.start_display()
-    session.start_program(program)
-    show_maximised_frame(session)
-    origin = welcome_origin(session)
-    open_board_from_menu(session, origin)
+    _, origin = start_and_open_board(session, program)
     press_start_game(session, origin)
 
     def start_position_shown():
