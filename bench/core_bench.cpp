@@ -66,8 +66,8 @@ template <typename Operation> void timeEach(benchmark::State& state, Operation o
 void RejectedDrop(benchmark::State& state) {
     Session s;
     for (auto _ : state) {
-        s.game.dropPiece(s.view, 9, 18); // an empty square of the same colour
-        benchmark::DoNotOptimize(s.model.moveTo);
+        s.game.dropPiece(s.view, {9, 18}); // an empty square of the same colour
+        benchmark::DoNotOptimize(s.model.moveTo());
     }
 }
 BENCHMARK(RejectedDrop);
@@ -76,7 +76,7 @@ void ExecutedStepWithJournal(benchmark::State& state) {
     Session s;
     bool forward = true;
     timeEach(state, [&] {
-        s.game.dropPiece(s.view, forward ? 9 : 17, forward ? 17 : 9);
+        s.game.dropPiece(s.view, {forward ? 9 : 17, forward ? 17 : 9});
         forward = !forward;
     });
 }
@@ -84,7 +84,7 @@ BENCHMARK(ExecutedStepWithJournal)->UseManualTime()->Iterations(2000);
 
 void CancelLastMove(benchmark::State& state) {
     Session s;
-    s.game.dropPiece(s.view, 9, 17);
+    s.game.dropPiece(s.view, {9, 17});
     timeEach(state, [&] { s.game.cancelLastMove(s.view); });
 }
 BENCHMARK(CancelLastMove)->UseManualTime()->Iterations(2000);

@@ -62,26 +62,26 @@ class CheckingView final : public BoardView {
 void checkRanges(const BoardModel& m, const char* after) {
     const auto where = [&](int i) { return std::string(after) + ", entry " + std::to_string(i); };
     for (int i = 0; i < EntryCount; ++i) {
-        if (m.squareId[i] && *m.squareId[i] != i) {
-            fail(where(i) + ": id " + std::to_string(*m.squareId[i]));
+        if (m.squareId(i) && *m.squareId(i) != i) {
+            fail(where(i) + ": id " + std::to_string(*m.squareId(i)));
         }
-        if (m.squareColor[i] && !isColor(*m.squareColor[i])) {
-            fail(where(i) + ": colour " + std::to_string(*m.squareColor[i]));
+        if (m.squareColor(i) && !colorFromCode(codeOf(*m.squareColor(i)))) {
+            fail(where(i) + ": colour " + std::to_string(codeOf(*m.squareColor(i))));
         }
-        if (m.squareOccupant[i] && !isOccupant(*m.squareOccupant[i])) {
-            fail(where(i) + ": occupant " + std::to_string(*m.squareOccupant[i]));
+        if (m.squareOccupant(i) && !occupantFromCode(codeOf(*m.squareOccupant(i)))) {
+            fail(where(i) + ": occupant " + std::to_string(codeOf(*m.squareOccupant(i))));
         }
-        if (m.squareImage[i]) {
+        if (m.squareImage(i)) {
             bool known = false;
             for (const SquarePicture& picture : squarePictures()) {
-                known = known || *m.squareImage[i] == picture.fileName;
+                known = known || *m.squareImage(i) == picture.fileName;
             }
             if (!known) {
-                fail(where(i) + ": image '" + *m.squareImage[i] + "'");
+                fail(where(i) + ": image '" + *m.squareImage(i) + "'");
             }
         }
     }
-    for (const auto& reg : {m.moveFrom, m.moveTo}) {
+    for (const auto& reg : {m.moveFrom(), m.moveTo()}) {
         if (reg && !isEntry(*reg)) {
             fail(std::string(after) + ": a move register holds " + std::to_string(*reg));
         }
@@ -91,39 +91,41 @@ void checkRanges(const BoardModel& m, const char* after) {
 // Every entry Cancel changed agrees with the board and with itself.
 void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) {
     for (int i = 0; i < EntryCount; ++i) {
-        if (before.squareColor[i] == after.squareColor[i] &&
-            before.squareOccupant[i] == after.squareOccupant[i] &&
-            before.squareImage[i] == after.squareImage[i]) {
+        if (before.squareColor(i) == after.squareColor(i) &&
+            before.squareOccupant(i) == after.squareOccupant(i) &&
+            before.squareImage(i) == after.squareImage(i)) {
             continue;
         }
         const std::string where = "Cancel, entry " + std::to_string(i);
-        const int color = after.color(i);
+        const std::optional<SquareColor> color = after.squareColor(i);
+        const std::string colorText = color ? std::to_string(codeOf(*color)) : "unset";
         if (isBoardSquare(i) && color != checkerboardColor(i)) {
-            fail(where + ": colour " + std::to_string(color) + " on a square of the other");
+            fail(where + ": colour " + colorText + " on a square of the other");
         }
         if (isPaletteSlot(i) &&
             (color != paletteSlot(i).color ||
-             (after.squareImage[i] &&
-              !equalsIgnoringCase(*after.squareImage[i], paletteSlot(i).image)))) {
+             (after.squareImage(i) &&
+              !equalsIgnoringCase(*after.squareImage(i), paletteSlot(i).image)))) {
             fail(where + ": not the palette slot's own colour and picture");
         }
-        if (after.squareImage[i] && *after.squareImage[i] != imageFor(after.occupant(i), color)) {
-            fail(where + ": picture '" + *after.squareImage[i] + "' for occupant " +
-                 std::to_string(after.occupant(i)) + " on colour " + std::to_string(color));
+        if (after.squareImage(i) &&
+            (!color || *after.squareImage(i) != imageFor(after.occupant(i), *color))) {
+            fail(where + ": picture '" + *after.squareImage(i) + "' for occupant " +
+                 std::to_string(codeOf(after.occupant(i))) + " on colour " + colorText);
         }
     }
 }
 
 bool sameEntry(const BoardModel& a, const BoardModel& b, int i) {
-    return a.squareId[i] == b.squareId[i] && a.squareColor[i] == b.squareColor[i] &&
-           a.squareOccupant[i] == b.squareOccupant[i] && a.squareImage[i] == b.squareImage[i];
+    return a.squareId(i) == b.squareId(i) && a.squareColor(i) == b.squareColor(i) &&
+           a.squareOccupant(i) == b.squareOccupant(i) && a.squareImage(i) == b.squareImage(i);
 }
 
 // Only the entries the registers name afterwards may differ.
 void checkOnlyNamedEntriesChanged(const BoardModel& before, const BoardModel& after,
                                   const char* what) {
     for (int i = 0; i < EntryCount; ++i) {
-        if (i != after.moveFrom && i != after.moveTo && !sameEntry(before, after, i)) {
+        if (i != after.moveFrom() && i != after.moveTo() && !sameEntry(before, after, i)) {
             fail(std::string(what) + " changed entry " + std::to_string(i) +
                  ", which the registers do not name");
         }
@@ -151,10 +153,10 @@ struct Harness {
         game.presetOnLoad(view);
         game.beginNewGame();
         game.setUpNewGame(view);
-        game.dropPiece(view, 9, 17);
-        game.dropPiece(view, 0, 54);
+        game.dropPiece(view, {9, 17});
+        game.dropPiece(view, {0, 54});
         startingPoints.push_back(model);
-        game.dropPiece(view, 64, 49);
+        game.dropPiece(view, {64, 49});
         startingPoints.push_back(model);
         // A new run's journal: Cancel reads the file, not the records written above.
         journal = LastMoveJournal(ProgramFolder(dir.path().toStdString()));
@@ -198,8 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const BoardModel once = model;
         game.cancelLastMove(view);
         for (int i = 0; i < EntryCount; ++i) {
-            if (!sameEntry(once, model, i) || once.moveFrom != model.moveFrom ||
-                once.moveTo != model.moveTo) {
+            if (!sameEntry(once, model, i) || once.moveFrom() != model.moveFrom() ||
+                once.moveTo() != model.moveTo()) {
                 fail("a second Cancel did not repeat the first");
             }
         }
@@ -207,7 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The journal view, on the model as it stands and after the cancel.
         for (BoardModel target : {start, once}) {
             const BoardModel before = target;
-            const std::string text = journalViewText(target, h.journal.readValues());
+            Game viewing(target, h.journal, noon, random);
+            const std::string text = journalViewText(viewing.loadJournalRecord());
             checkRanges(target, "journal view");
             checkOnlyNamedEntriesChanged(before, target, "the journal view");
             if (!text.empty() && text.find("--------") == std::string::npos) {

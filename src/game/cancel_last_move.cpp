@@ -9,11 +9,8 @@ namespace kelvor {
 
 namespace {
 
-void restoreModel(BoardModel& model, std::optional<int>& reg, const RecordedSquare& square) {
-    reg = square.index;
-    model.squareImage[square.index] = square.image;
-    model.squareColor[square.index] = square.color;
-    model.squareOccupant[square.index] = square.occupant;
+void restoreSquare(BoardModel& model, const RecordedSquare& square) {
+    model.setSquare(square.index, square.image, square.color, square.occupant);
 }
 
 void restoreView(BoardView& view, const RecordedSquare& square) {
@@ -34,8 +31,10 @@ void cancelLastMove(BoardModel& model, const LastMoveJournal& journal, BoardView
     if (!record) {
         return;
     }
-    restoreModel(model, model.moveFrom, record->from);
-    restoreModel(model, model.moveTo, record->to);
+    model.setMoveFrom(record->from.index);
+    restoreSquare(model, record->from);
+    model.setMoveTo(record->to.index);
+    restoreSquare(model, record->to);
     restoreView(view, record->from);
     restoreView(view, record->to);
 }

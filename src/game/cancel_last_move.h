@@ -2,7 +2,7 @@
 
 namespace kelvor {
 
-struct BoardModel;
+class BoardModel;
 class BoardView;
 class LastMoveJournal;
 

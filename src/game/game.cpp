@@ -4,6 +4,7 @@
 #include "cancel_last_move.h"
 #include "clock.h"
 #include "journal/last_move_journal.h"
+#include "journal_into_model.h"
 #include "model/board_model.h"
 #include "model/palette.h"
 #include "model/square_pictures.h"
@@ -20,15 +21,15 @@ namespace {
 constexpr int YellowGoalRow = BoardSide - 1;
 constexpr int WhiteGoalRow = 0;
 
-int startOccupant(int square) {
+Occupant startOccupant(int square) {
     const int row = rowOf(square);
     if (row < 2) {
-        return YellowPiece;
+        return Occupant::Yellow;
     }
-    return row >= BoardSide - 2 ? WhitePiece : NoPiece;
+    return row >= BoardSide - 2 ? Occupant::White : Occupant::None;
 }
 
-bool rowHolds(const BoardModel& model, int row, int occupant) {
+bool rowHolds(const BoardModel& model, int row, Occupant occupant) {
     for (int column = 0; column < BoardSide; ++column) {
         if (model.occupant(row * BoardSide + column) == occupant) {
             return true;
@@ -37,26 +38,24 @@ bool rowHolds(const BoardModel& model, int row, int occupant) {
     return false;
 }
 
-void setSquare(BoardModel& model, int i, const std::string& image, int color, int occupant) {
-    model.squareImage[i] = image;
-    model.squareColor[i] = color;
-    model.squareOccupant[i] = occupant;
-}
-
 // Colours, occupants and pictures of the start position; the pre-set leaves
 // the image names unrecorded.
 void setUpBoard(BoardModel& model, BoardView& view, bool recordImages) {
     for (int i = 0; i < BoardSquares; ++i) {
-        const int color = checkerboardColor(i);
-        const int occupant = startOccupant(i);
-        model.squareColor[i] = color;
-        model.squareOccupant[i] = occupant;
+        const SquareColor color = checkerboardColor(i);
+        const Occupant occupant = startOccupant(i);
+        model.setSquareColor(i, color);
+        model.setSquareOccupant(i, occupant);
         const std::string image(imageFor(occupant, color));
         view.showPicture(i, image);
         if (recordImages) {
-            model.squareImage[i] = image;
+            model.setSquareImage(i, image);
         }
     }
+}
+
+SquareColor otherColor(SquareColor color) {
+    return color == SquareColor::Red ? SquareColor::Black : SquareColor::Red;
 }
 
 } // namespace
@@ -81,9 +80,9 @@ Game::Game(BoardModel& model, LastMoveJournal& journal, const Clock& clock, Unif
 
 void Game::presetOnLoad(BoardView& view) {
     for (int i = 0; i < BoardSquares; ++i) {
-        model_.squareId[i] = i;
+        model_.identifySquare(i);
         view.setSquareVisible(i, false);
-        model_.squareOccupant[i] = NoPiece;
+        model_.setSquareOccupant(i, Occupant::None);
     }
     setUpBoard(model_, view, false);
 }
@@ -97,23 +96,23 @@ void Game::setUpNewGame(BoardView& view) {
     view.setWinnerLine("");
     for (int i = 0; i < BoardSquares; ++i) {
         view.setSquareVisible(i, true);
-        model_.squareId[i] = i;
-        model_.squareOccupant[i] = NoPiece;
+        model_.identifySquare(i);
+        model_.setSquareOccupant(i, Occupant::None);
     }
     setUpBoard(model_, view, true);
     for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
-        model_.squareOccupant[slot] = paletteSlot(slot).occupant;
-        model_.squareColor[slot] = paletteSlot(slot).color;
-        model_.squareId[slot] = slot;
+        model_.setSquareOccupant(slot, paletteSlot(slot).occupant);
+        model_.setSquareColor(slot, paletteSlot(slot).color);
+        model_.identifySquare(slot);
     }
 }
 
 bool Game::announceWinner(BoardView& view) {
     // Tested on the board as it stands before the drop; Yellow first.
     const char* winner = nullptr;
-    if (rowHolds(model_, YellowGoalRow, YellowPiece)) {
+    if (rowHolds(model_, YellowGoalRow, Occupant::Yellow)) {
         winner = "The Winner is YELLOW.";
-    } else if (rowHolds(model_, WhiteGoalRow, WhitePiece)) {
+    } else if (rowHolds(model_, WhiteGoalRow, Occupant::White)) {
         winner = "The Winner is WHITE.";
     }
     if (winner == nullptr) {
@@ -124,93 +123,95 @@ bool Game::announceWinner(BoardView& view) {
     return true;
 }
 
-bool Game::paletteStep(BoardView& view, int from, int to) {
-    if (model_.color(to) != model_.color(from)) {
+bool Game::paletteStep(BoardView& view, Move move) {
+    if (model_.squareColor(move.to) != model_.squareColor(move.from)) {
         return false;
     }
-    const PaletteSlot& slot = paletteSlot(from);
-    model_.squareOccupant[to] = slot.occupant;
-    model_.squareOccupant[from] = slot.occupant;
+    const PaletteSlot& slot = paletteSlot(move.from);
+    model_.setSquareOccupant(move.to, slot.occupant);
+    model_.setSquareOccupant(move.from, slot.occupant);
     const std::string image(slot.image);
-    view.showPicture(from, image);
-    view.showPicture(to, image);
+    view.showPicture(move.from, image);
+    view.showPicture(move.to, image);
     return true;
 }
 
-void Game::dropPiece(BoardView& view, int source, int target) {
-    if (!hasView(source) || !hasView(target)) {
+void Game::dropPiece(BoardView& view, Move move) {
+    if (!hasView(move.from) || !hasView(move.to)) {
         return;
     }
     if (announceWinner(view)) {
         return;
     }
-    model_.moveFrom = source;
-    model_.moveTo = target;
-    const int from = source;
-    const int to = target;
+    model_.setMoveFrom(move.from);
+    model_.setMoveTo(move.to);
     // The samples hold for the whole drop, even where the palette step changes the model.
-    const int a = model_.occupant(from);
-    const int ac = model_.color(from);
-    const int b = model_.occupant(to);
-    const int bc = model_.color(to);
+    const Occupant fromPiece = model_.occupant(move.from);
+    const std::optional<SquareColor> fromColor = model_.squareColor(move.from);
+    const Occupant toPiece = model_.occupant(move.to);
+    const std::optional<SquareColor> toColor = model_.squareColor(move.to);
 
-    if (isPaletteSlot(from) && !paletteStep(view, from, to)) {
+    if (isPaletteSlot(move.from) && !paletteStep(view, move)) {
         return;
     }
-    if (a == NoPiece) {
+    if (fromPiece == Occupant::None) {
         return; // nothing was dragged
     }
-    if (b != NoPiece && bc != ac) {
+    if (toPiece != Occupant::None && toColor != fromColor) {
         return; // an occupied square of the other colour
     }
-    if (b == NoPiece && bc == ac) {
+    if (toPiece == Occupant::None && toColor == fromColor) {
         return; // an empty square of the same colour
     }
-    if (a == b && bc == ac) {
+    if (fromPiece == toPiece && toColor == fromColor) {
         return; // one's own piece
     }
-    if (bc == ac) {
-        capture(view, from, to, a);
+    if (toColor == fromColor) {
+        capture(view, move, fromPiece);
     } else {
-        step(view, from, to, a, ac);
+        step(view, move, fromPiece, fromColor);
     }
 }
 
-void Game::capture(BoardView& view, int from, int to, int a) {
-    const int color = model_.color(from);
-    if (!isColor(color)) {
-        return; // only a never-initialised palette slot has no colour; nothing to draw it with
+void Game::capture(BoardView& view, Move move, Occupant piece) {
+    const std::optional<SquareColor> color = model_.squareColor(move.from);
+    if (!color) {
+        return; // a square whose colour was never written: nothing to draw it with
     }
     journal_.saveLastMove(model_);
-    const std::string sourceImage(imageFor(NoPiece, color));
-    const std::string targetImage(imageFor(a, color));
+    const std::string sourceImage(imageFor(Occupant::None, *color));
+    const std::string targetImage(imageFor(piece, *color));
 
-    setSquare(model_, from, sourceImage, color, NoPiece);
-    setSquare(model_, to, targetImage, color, a);
+    model_.setSquare(move.from, sourceImage, *color, Occupant::None);
+    model_.setSquare(move.to, targetImage, *color, piece);
 
-    view.showPicture(from, sourceImage);
-    view.showPicture(to, targetImage);
+    view.showPicture(move.from, sourceImage);
+    view.showPicture(move.to, targetImage);
 }
 
-void Game::step(BoardView& view, int from, int to, int a, int ac) {
-    if (!isColor(ac)) {
+void Game::step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor) {
+    if (!fromColor) {
         return; // see capture()
     }
     // The piece lands on the other colour.
-    const int landing = ac == ColorRed ? ColorBlack : ColorRed;
+    const SquareColor landing = otherColor(*fromColor);
     journal_.saveLastMove(model_);
-    const std::string sourceImage(imageFor(NoPiece, ac));
-    const std::string targetImage(imageFor(a, landing));
+    const std::string sourceImage(imageFor(Occupant::None, *fromColor));
+    const std::string targetImage(imageFor(piece, landing));
 
-    view.showPicture(from, sourceImage);
-    view.showPicture(to, targetImage);
+    view.showPicture(move.from, sourceImage);
+    view.showPicture(move.to, targetImage);
 
-    setSquare(model_, from, sourceImage, ac, NoPiece);
-    setSquare(model_, to, targetImage, landing, a);
+    model_.setSquare(move.from, sourceImage, *fromColor, Occupant::None);
+    model_.setSquare(move.to, targetImage, landing, piece);
 }
 
 void Game::cancelLastMove(BoardView& view) {
     kelvor::cancelLastMove(model_, journal_, view);
+}
+
+std::optional<JournalValues> Game::loadJournalRecord() {
+    return loadJournalIntoModel(model_, journal_);
 }
 
 } // namespace kelvor

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "journal/journal_value.h"
+#include "model/codes.h"
+#include "model/move.h"
+
+#include <optional>
 #include <string>
 
 namespace kelvor {
 
-struct BoardModel;
+class BoardModel;
 class BoardView;
 class LastMoveJournal;
 class Clock;
@@ -23,20 +28,24 @@ class Game {
     std::string beginNewGame();
     // Start Game, second half: the start position on a visible board.
     void setUpNewGame(BoardView& view);
-    // A drag of square view `source` dropped on square view `target` (both 0..69).
-    void dropPiece(BoardView& view, int source, int target);
+    // A move asked for by a drop or from the keyboard, between square views 0..69.
+    void dropPiece(BoardView& view, Move move);
     void cancelLastMove(BoardView& view);
+    // For the hidden journal view: the journal's record written into the
+    // model as far as it fits (see loadJournalRecord()), no view touched.
+    // Gives the record; nothing when the file is missing or short.
+    std::optional<JournalValues> loadJournalRecord();
 
-    // What the inspection aids look at.
-    BoardModel& model() { return model_; }
+    // What the inspection aids look at; only the game changes the model.
+    const BoardModel& model() const { return model_; }
     const LastMoveJournal& journal() const { return journal_; }
     const Clock& clock() const { return clock_; }
 
   private:
     bool announceWinner(BoardView& view);
-    bool paletteStep(BoardView& view, int from, int to);
-    void capture(BoardView& view, int from, int to, int a);
-    void step(BoardView& view, int from, int to, int a, int ac);
+    bool paletteStep(BoardView& view, Move move);
+    void capture(BoardView& view, Move move, Occupant piece);
+    void step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor);
 
     BoardModel& model_;
     LastMoveJournal& journal_;

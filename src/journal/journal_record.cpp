@@ -24,9 +24,9 @@ void appendName(std::string& out, const std::optional<std::string>& name) {
 }
 
 void appendSquare(std::string& out, const BoardModel& model, int index) {
-    appendName(out, model.squareImage[index]);
-    appendNumber(out, model.squareColor[index]);
-    appendNumber(out, model.squareOccupant[index]);
+    appendName(out, model.squareImage(index));
+    appendNumber(out, codeOf(model.squareColor(index)));
+    appendNumber(out, codeOf(model.squareOccupant(index)));
 }
 
 std::string encode(const BoardModel& model, const std::optional<int>& firstLine) {
@@ -34,7 +34,7 @@ std::string encode(const BoardModel& model, const std::optional<int>& firstLine)
     out.reserve(64);
     appendNumber(out, firstLine);
     appendSquare(out, model, model.moveFromIndex());
-    appendNumber(out, model.moveTo);
+    appendNumber(out, model.moveTo());
     appendSquare(out, model, model.moveToIndex());
     return out;
 }
@@ -60,9 +60,11 @@ std::optional<std::optional<std::string>> pictureName(const JournalValue& value)
     return std::optional<std::string>(std::string(*known));
 }
 
-std::optional<int> codeIf(const JournalValue& value, bool (*valid)(int)) {
-    const auto code = wholeNumber(value);
-    return code && valid(*code) ? code : std::nullopt;
+// The colour or occupant a value stands for; nothing for any other value.
+template <typename Code>
+std::optional<Code> codeIf(const JournalValue& value, std::optional<Code> (*fromCode)(int)) {
+    const auto number = wholeNumber(value);
+    return number ? fromCode(*number) : std::nullopt;
 }
 
 // Squares never change colour, palette slots keep theirs and show only their
@@ -84,8 +86,8 @@ bool agreesWithTheBoard(const RecordedSquare& square) {
 std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int first) {
     const auto index = entryIndex(values[first]);
     const auto image = pictureName(values[first + 1]);
-    const auto color = codeIf(values[first + 2], isColor);
-    const auto occupant = codeIf(values[first + 3], isOccupant);
+    const auto color = codeIf(values[first + 2], colorFromCode);
+    const auto occupant = codeIf(values[first + 3], occupantFromCode);
     if (!index || !image || !color || !occupant) {
         return std::nullopt;
     }
@@ -93,10 +95,22 @@ std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int fi
     return agreesWithTheBoard(square) ? std::optional(square) : std::nullopt;
 }
 
+// Unset stays unset; a code counts only as one the cell can hold.
+template <typename Code>
+std::optional<std::optional<Code>> looseCode(const JournalValue& value,
+                                             std::optional<Code> (*fromCode)(int)) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        return std::optional<Code>();
+    }
+    using Cell = std::optional<std::optional<Code>>;
+    const auto code = codeIf(value, fromCode);
+    return code ? Cell(code) : Cell();
+}
+
 } // namespace
 
 std::string encodeMoveRecord(const BoardModel& model) {
-    return encode(model, model.moveFrom);
+    return encode(model, model.moveFrom());
 }
 
 std::string encodeGameStartRecord(const BoardModel& model) {
@@ -137,16 +151,8 @@ std::optional<LooseSquare> looseSquare(const JournalValues& values, int first) {
         return std::nullopt;
     }
     LooseSquare square{*index, pictureName(values[first + 1]), std::nullopt, std::nullopt};
-    auto code = [&](const JournalValue& value, bool (*valid)(int)) {
-        using Cell = std::optional<std::optional<int>>;
-        if (std::holds_alternative<std::monostate>(value)) {
-            return Cell(std::optional<int>());
-        }
-        const auto c = codeIf(value, valid);
-        return c ? Cell(c) : Cell();
-    };
-    square.color = code(values[first + 2], isColor);
-    square.occupant = code(values[first + 3], isOccupant);
+    square.color = looseCode(values[first + 2], colorFromCode);
+    square.occupant = looseCode(values[first + 3], occupantFromCode);
     return square;
 }
 

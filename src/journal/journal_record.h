@@ -24,8 +24,8 @@ std::optional<JournalValues> decodeRecord(std::string_view bytes);
 struct RecordedSquare {
     int index;                        // 0..70
     std::optional<std::string> image; // one of the six known names, or unset
-    int color;                        // ColorBlack or ColorRed
-    int occupant;                     // NoPiece, YellowPiece or WhitePiece
+    SquareColor color;
+    Occupant occupant;
 };
 
 struct MoveRecord {
@@ -45,8 +45,8 @@ std::optional<MoveRecord> checkMoveRecord(const JournalValues& values);
 struct LooseSquare {
     int index;
     std::optional<std::optional<std::string>> image;
-    std::optional<std::optional<int>> color;
-    std::optional<std::optional<int>> occupant;
+    std::optional<std::optional<SquareColor>> color;
+    std::optional<std::optional<Occupant>> occupant;
 };
 std::optional<LooseSquare> looseSquare(const JournalValues& values, int first);
 

@@ -2,6 +2,9 @@
 
 // Codes stored in the board model and in the journal. The values are part of
 // the journal's file format, so they never change.
+
+#include <optional>
+
 namespace kelvor {
 
 inline constexpr int EntryCount = 71;   // entries 0..70
@@ -12,12 +15,38 @@ inline constexpr int LastPaletteSlot = 69;
 inline constexpr int SpareEntry = 70; // has a model cell but no square view
 inline constexpr int ViewCount = 70;  // square views exist for entries 0..69
 
-inline constexpr int ColorBlack = 5;
-inline constexpr int ColorRed = 10;
+// The colour of a square. A square keeps its colour for the whole game.
+enum class SquareColor { Black = 5, Red = 10 };
 
-inline constexpr int NoPiece = 0;
-inline constexpr int YellowPiece = 1;
-inline constexpr int WhitePiece = 2;
+// What stands on a square.
+enum class Occupant { None = 0, Yellow = 1, White = 2 };
+
+// The number a code is stored and written as.
+constexpr int codeOf(SquareColor color) {
+    return static_cast<int>(color);
+}
+constexpr int codeOf(Occupant occupant) {
+    return static_cast<int>(occupant);
+}
+// An unset cell stays unset.
+template <typename Code> constexpr std::optional<int> codeOf(const std::optional<Code>& code) {
+    return code ? std::optional<int>(codeOf(*code)) : std::nullopt;
+}
+
+// The code a stored number stands for; nothing for a number that is none.
+constexpr std::optional<SquareColor> colorFromCode(int code) {
+    if (code == codeOf(SquareColor::Black) || code == codeOf(SquareColor::Red)) {
+        return static_cast<SquareColor>(code);
+    }
+    return std::nullopt;
+}
+constexpr std::optional<Occupant> occupantFromCode(int code) {
+    if (code == codeOf(Occupant::None) || code == codeOf(Occupant::Yellow) ||
+        code == codeOf(Occupant::White)) {
+        return static_cast<Occupant>(code);
+    }
+    return std::nullopt;
+}
 
 // Every line the program writes, to the journal or into a text, ends so.
 inline constexpr char LineEnd[] = "\r\n";
@@ -37,13 +66,6 @@ constexpr bool isBoardSquare(int i) {
 constexpr bool isPaletteSlot(int i) {
     return i >= FirstPaletteSlot && i <= LastPaletteSlot;
 }
-constexpr bool isColor(int c) {
-    return c == ColorBlack || c == ColorRed;
-}
-constexpr bool isOccupant(int o) {
-    return o == NoPiece || o == YellowPiece || o == WhitePiece;
-}
-
 constexpr int rowOf(int square) {
     return square / BoardSide;
 }
@@ -52,8 +74,8 @@ constexpr int columnOf(int square) {
 }
 
 // Black where row + column is even: square 0 (bottom left) is black.
-constexpr int checkerboardColor(int square) {
-    return (rowOf(square) + columnOf(square)) % 2 == 0 ? ColorBlack : ColorRed;
+constexpr SquareColor checkerboardColor(int square) {
+    return (rowOf(square) + columnOf(square)) % 2 == 0 ? SquareColor::Black : SquareColor::Red;
 }
 
 } // namespace kelvor

@@ -10,12 +10,12 @@ namespace {
 // The palette spells the empty squares with a capital B; file lookups ignore
 // letter case, so these are the same pictures as the board's.
 constexpr std::array<PaletteSlot, 6> Slots = {{
-    {YellowPiece, ColorRed, "YellowR.bmp", 4200, 6480},
-    {YellowPiece, ColorBlack, "YellowB.bmp", 3720, 6480},
-    {NoPiece, ColorRed, "Board2.bmp", 5640, 6480},
-    {NoPiece, ColorBlack, "Board3.bmp", 5160, 6480},
-    {WhitePiece, ColorRed, "WhiteR.bmp", 7080, 6480},
-    {WhitePiece, ColorBlack, "WhiteB.bmp", 6600, 6480},
+    {Occupant::Yellow, SquareColor::Red, "YellowR.bmp", 4200, 6480},
+    {Occupant::Yellow, SquareColor::Black, "YellowB.bmp", 3720, 6480},
+    {Occupant::None, SquareColor::Red, "Board2.bmp", 5640, 6480},
+    {Occupant::None, SquareColor::Black, "Board3.bmp", 5160, 6480},
+    {Occupant::White, SquareColor::Red, "WhiteR.bmp", 7080, 6480},
+    {Occupant::White, SquareColor::Black, "WhiteB.bmp", 6600, 6480},
 }};
 
 } // namespace

@@ -9,8 +9,8 @@ namespace kelvor {
 // A hidden palette slot: what a new game puts into it, the picture the
 // palette step shows, and where its view sits (twips, relative to the board window).
 struct PaletteSlot {
-    int occupant;
-    int color;
+    Occupant occupant;
+    SquareColor color;
     std::string_view image;
     int leftTwips;
     int topTwips;

@@ -1,7 +1,5 @@
 #include "square_pictures.h"
 
-#include "codes.h"
-
 #include <algorithm>
 #include <array>
 
@@ -10,12 +8,12 @@ namespace kelvor {
 namespace {
 
 constexpr std::array<SquarePicture, 6> Pictures = {{
-    {"board2.bmp", ColorRed, NoPiece, "empty red"},
-    {"board3.bmp", ColorBlack, NoPiece, "empty black"},
-    {"YellowB.bmp", ColorBlack, YellowPiece, "yellow piece on black"},
-    {"YellowR.bmp", ColorRed, YellowPiece, "yellow piece on red"},
-    {"WhiteB.bmp", ColorBlack, WhitePiece, "white piece on black"},
-    {"WhiteR.bmp", ColorRed, WhitePiece, "white piece on red"},
+    {"board2.bmp", SquareColor::Red, Occupant::None, "empty red"},
+    {"board3.bmp", SquareColor::Black, Occupant::None, "empty black"},
+    {"YellowB.bmp", SquareColor::Black, Occupant::Yellow, "yellow piece on black"},
+    {"YellowR.bmp", SquareColor::Red, Occupant::Yellow, "yellow piece on red"},
+    {"WhiteB.bmp", SquareColor::Black, Occupant::White, "white piece on black"},
+    {"WhiteR.bmp", SquareColor::Red, Occupant::White, "white piece on red"},
 }};
 
 } // namespace
@@ -24,7 +22,7 @@ std::span<const SquarePicture> squarePictures() {
     return Pictures;
 }
 
-const SquarePicture* pictureFor(int occupant, int color) {
+const SquarePicture* pictureFor(Occupant occupant, SquareColor color) {
     const auto found = std::ranges::find_if(Pictures, [&](const SquarePicture& picture) {
         return picture.occupant == occupant && picture.color == color;
     });
@@ -38,7 +36,7 @@ const SquarePicture* pictureNamed(std::string_view name) {
     return found == Pictures.end() ? nullptr : &*found;
 }
 
-std::string_view imageFor(int occupant, int color) {
+std::string_view imageFor(Occupant occupant, SquareColor color) {
     const SquarePicture* picture = pictureFor(occupant, color);
     return picture ? picture->fileName : std::string_view();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,23 +12,22 @@ namespace kelvor {
 // square colour and occupant it shows, and what it shows in words.
 struct SquarePicture {
     std::string_view fileName;
-    int color;
-    int occupant;
+    SquareColor color;
+    Occupant occupant;
     std::string_view subject;
 };
 
 // The six pictures; every lookup below is derived from this table.
 std::span<const SquarePicture> squarePictures();
 
-// The picture for an occupant on a colour; nothing for codes outside the table.
-const SquarePicture* pictureFor(int occupant, int color);
+// The picture for an occupant on a colour.
+const SquarePicture* pictureFor(Occupant occupant, SquareColor color);
 
 // The picture whose file name matches `name` regardless of letter case.
 const SquarePicture* pictureNamed(std::string_view name);
 
-// The file name of the picture for an occupant on a colour; empty for codes
-// outside the table.
-std::string_view imageFor(int occupant, int color);
+// The file name of the picture for an occupant on a colour.
+std::string_view imageFor(Occupant occupant, SquareColor color);
 
 // The file name, in the program's own spelling, of the picture that `name`
 // names regardless of letter case.

@@ -27,65 +27,65 @@ TEST_F(CancelLastMove, RightAfterStartGameChangesNothing) {
     const BoardModel before = model;
     cancel();
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_EQ(images(model), images(before));
 }
 
 TEST_F(CancelLastMove, TakesBackAStepAndRepeatsTheSameRestoreWhenPressedAgain) {
     const BoardModel before = model;
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, {9, 17});
     const std::string record = journalBytes();
 
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_EQ(model.squareImage, before.squareImage);
-    EXPECT_EQ(model.squareColor, before.squareColor);
-    EXPECT_EQ(model.moveFrom, 9);
-    EXPECT_EQ(model.moveTo, 17);
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(colors(model), colors(before));
+    EXPECT_EQ(model.moveFrom(), 9);
+    EXPECT_EQ(model.moveTo(), 17);
     EXPECT_EQ(journalBytes(), record); // the record stays
 
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(occupants(model), occupants(before));
 }
 
 TEST_F(CancelLastMove, PutsACapturedPieceBack) {
-    game.dropPiece(view, 0, 54);
+    game.dropPiece(view, {0, 54});
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 0 YellowB.bmp", "show 54 WhiteB.bmp"));
-    EXPECT_EQ(model.occupant(0), YellowPiece);
-    EXPECT_EQ(model.occupant(54), WhitePiece);
+    EXPECT_EQ(model.occupant(0), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(54), Occupant::White);
 }
 
 TEST_F(CancelLastMove, ReachesOnlyTheLastOfTwoMoves) {
-    game.dropPiece(view, 9, 17);
-    game.dropPiece(view, 49, 41);
+    game.dropPiece(view, {9, 17});
+    game.dropPiece(view, {49, 41});
     cancel();
     cancel();
-    EXPECT_EQ(model.occupant(49), WhitePiece);
-    EXPECT_EQ(model.occupant(41), NoPiece);
-    EXPECT_EQ(model.occupant(17), YellowPiece); // the first move stands
-    EXPECT_EQ(model.occupant(9), NoPiece);
+    EXPECT_EQ(model.occupant(49), Occupant::White);
+    EXPECT_EQ(model.occupant(41), Occupant::None);
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow); // the first move stands
+    EXPECT_EQ(model.occupant(9), Occupant::None);
 }
 
 TEST_F(CancelLastMove, TakesTheWinningPieceOffTheGoalRowSoDropsCountAgain) {
     setBoard(model, {"....W...", "...Y....", "........", "........", "........", "........",
                      "Y.......", "........"});
-    game.dropPiece(view, 51, 60);
-    game.dropPiece(view, 8, 16);
+    game.dropPiece(view, {51, 60});
+    game.dropPiece(view, {8, 16});
     ASSERT_EQ(view.calls.back(), "beep");
 
     cancel();
-    EXPECT_EQ(model.occupant(51), YellowPiece);
-    EXPECT_EQ(model.occupant(60), WhitePiece);
+    EXPECT_EQ(model.occupant(51), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(60), Occupant::White);
     view.calls.clear();
-    game.dropPiece(view, 8, 16);
+    game.dropPiece(view, {8, 16});
     EXPECT_THAT(view.calls, ElementsAre("show 8 board2.bmp", "show 16 YellowB.bmp"));
 }
 
 TEST_F(CancelLastMove, WorksInALaterRunOnHiddenSquares) {
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, {9, 17});
 
     // The next run: a fresh model, only the board window's pre-set.
     BoardModel nextModel;
@@ -97,21 +97,21 @@ TEST_F(CancelLastMove, WorksInALaterRunOnHiddenSquares) {
     nextGame.cancelLastMove(nextView);
 
     EXPECT_THAT(nextView.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(nextModel.squareImage[9], "YellowB.bmp");
-    EXPECT_EQ(nextModel.occupant(9), YellowPiece);
-    EXPECT_EQ(nextModel.moveTo, 17);
+    EXPECT_EQ(nextModel.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(nextModel.occupant(9), Occupant::Yellow);
+    EXPECT_EQ(nextModel.moveTo(), 17);
 }
 
 TEST_F(CancelLastMove, IgnoresTheRecordOfACaptureAfterAPaletteDropForItsPictureContradictsIt) {
-    game.dropPiece(view, 64, 49);
+    game.dropPiece(view, {64, 49});
     const BoardModel before = model;
     // The palette step left Yellow on 49 under the name of its White picture:
     // the record says "WhiteR.bmp" for a Yellow piece, which no square can show.
     ASSERT_EQ(journalBytes(), " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 1 \r\n");
     cancel();
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_EQ(images(model), images(before));
 }
 
 TEST_F(CancelLastMove, UndoesACaptureFromAPaletteSlotWhoseRecordAgreesWithTheBoard) {
@@ -122,22 +122,22 @@ TEST_F(CancelLastMove, UndoesACaptureFromAPaletteSlotWhoseRecordAgreesWithTheBoa
     cancel();
     // The slot had no image name: the model gets it back unset and its view keeps its picture.
     EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp"));
-    EXPECT_EQ(model.occupant(64), YellowPiece);
-    EXPECT_FALSE(model.squareImage[64].has_value());
-    EXPECT_EQ(model.occupant(49), WhitePiece);
-    EXPECT_EQ(model.squareImage[49], "WhiteR.bmp");
+    EXPECT_EQ(model.occupant(64), Occupant::Yellow);
+    EXPECT_FALSE(model.squareImage(64).has_value());
+    EXPECT_EQ(model.occupant(49), Occupant::White);
+    EXPECT_EQ(model.squareImage(49), "WhiteR.bmp");
 }
 
 TEST_F(CancelLastMove, NeverChangesAColourOfTheBoard) {
     const std::pair<int, int> moves[] = {{9, 17}, {0, 54}, {49, 41}, {17, 26}, {41, 32}};
     for (auto [from, to] : moves) {
-        game.dropPiece(view, from, to);
+        game.dropPiece(view, {from, to});
         cancel();
-        game.dropPiece(view, from, to);
+        game.dropPiece(view, {from, to});
     }
     cancel();
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.squareColor[i], checkerboardColor(i)) << i;
+        EXPECT_EQ(model.squareColor(i), checkerboardColor(i)) << i;
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(CancelLastMove, RestoresTheSpareEntryInTheModelOnlyForItHasNoView) {
     reopenJournal();
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 17 board2.bmp"));
-    EXPECT_EQ(model.squareOccupant[70], WhitePiece);
-    EXPECT_EQ(model.moveFrom, 70);
+    EXPECT_EQ(model.squareOccupant(70), Occupant::White);
+    EXPECT_EQ(model.moveFrom(), 70);
 }
 
 TEST_F(CancelLastMove, AcceptsPictureNamesInAnyLetterCaseButUsesItsOwnSpelling) {
@@ -157,23 +157,23 @@ TEST_F(CancelLastMove, AcceptsPictureNamesInAnyLetterCaseButUsesItsOwnSpelling) 
     reopenJournal();
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
+    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
 }
 
 TEST_F(CancelLastMove, TakesBackThisRunsOwnMoveEvenAfterAnotherCopyWroteTheFile) {
-    game.dropPiece(view, 9, 17);
-    game.dropPiece(view, 17, 25);
+    game.dropPiece(view, {9, 17});
+    game.dropPiece(view, {17, 25});
     // Another copy of the program, started from the same folder, moves 9 -> 17 too.
     dir.write("LastMove.dat",
               " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n");
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 17 YellowR.bmp", "show 25 board3.bmp"));
-    EXPECT_EQ(model.occupant(9), NoPiece);
-    EXPECT_EQ(model.occupant(17), YellowPiece);
-    EXPECT_EQ(model.occupant(25), NoPiece);
+    EXPECT_EQ(model.occupant(9), Occupant::None);
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(25), Occupant::None);
     int yellow = 0;
     for (int i = 0; i < BoardSquares; ++i) {
-        yellow += model.occupant(i) == YellowPiece ? 1 : 0;
+        yellow += model.occupant(i) == Occupant::Yellow ? 1 : 0;
     }
     EXPECT_EQ(yellow, 16);
 }
@@ -181,17 +181,17 @@ TEST_F(CancelLastMove, TakesBackThisRunsOwnMoveEvenAfterAnotherCopyWroteTheFile)
 TEST_F(CancelLastMove, AfterAFailedWriteAndAGoodOneTakesBackTheSecondMove) {
     std::filesystem::remove(dir.file("LastMove.dat"));
     std::filesystem::create_directory(dir.file("LastMove.dat"));
-    game.dropPiece(view, 9, 17); // cannot be written: the journal is a folder
+    game.dropPiece(view, {9, 17}); // cannot be written: the journal is a folder
     std::filesystem::remove(dir.file("LastMove.dat"));
-    game.dropPiece(view, 49, 41); // written
+    game.dropPiece(view, {49, 41}); // written
     ASSERT_EQ(journalBytes(),
               " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n");
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp", "show 41 board3.bmp"));
-    EXPECT_EQ(model.occupant(49), WhitePiece);
-    EXPECT_EQ(model.occupant(41), NoPiece);
-    EXPECT_EQ(model.occupant(17), YellowPiece); // the first move stands
-    EXPECT_EQ(model.occupant(9), NoPiece);
+    EXPECT_EQ(model.occupant(49), Occupant::White);
+    EXPECT_EQ(model.occupant(41), Occupant::None);
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow); // the first move stands
+    EXPECT_EQ(model.occupant(9), Occupant::None);
 }
 
 TEST_F(CancelLastMove, ARecordNamingOneSquareTwiceLeavesTheSecondHalfsValues) {
@@ -200,10 +200,10 @@ TEST_F(CancelLastMove, ARecordNamingOneSquareTwiceLeavesTheSecondHalfsValues) {
     reopenJournal();
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 9 WhiteB.bmp"));
-    EXPECT_EQ(model.occupant(9), WhitePiece);
-    EXPECT_EQ(model.squareImage[9], "WhiteB.bmp");
-    EXPECT_EQ(model.moveFrom, 9);
-    EXPECT_EQ(model.moveTo, 9);
+    EXPECT_EQ(model.occupant(9), Occupant::White);
+    EXPECT_EQ(model.squareImage(9), "WhiteB.bmp");
+    EXPECT_EQ(model.moveFrom(), 9);
+    EXPECT_EQ(model.moveTo(), 9);
 }
 
 } // namespace

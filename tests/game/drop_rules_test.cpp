@@ -20,22 +20,22 @@ class DropRules : public GameFixture {
 };
 
 TEST_F(DropRules, YellowStepsOntoAnEmptySquareOfTheOtherColour) {
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, {9, 17});
 
     EXPECT_EQ(journalBytes(), StepRecord9To17);
     EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 17 YellowR.bmp"));
-    EXPECT_EQ(model.occupant(9), NoPiece);
-    EXPECT_EQ(model.squareImage[9], "board3.bmp");
-    EXPECT_EQ(model.occupant(17), YellowPiece);
-    EXPECT_EQ(model.squareImage[17], "YellowR.bmp");
-    EXPECT_EQ(model.squareColor[9], ColorBlack);
-    EXPECT_EQ(model.squareColor[17], ColorRed);
-    EXPECT_EQ(model.moveFrom, 9);
-    EXPECT_EQ(model.moveTo, 17);
+    EXPECT_EQ(model.occupant(9), Occupant::None);
+    EXPECT_EQ(model.squareImage(9), "board3.bmp");
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow);
+    EXPECT_EQ(model.squareImage(17), "YellowR.bmp");
+    EXPECT_EQ(model.squareColor(9), SquareColor::Black);
+    EXPECT_EQ(model.squareColor(17), SquareColor::Red);
+    EXPECT_EQ(model.moveFrom(), 9);
+    EXPECT_EQ(model.moveTo(), 17);
 }
 
 TEST_F(DropRules, WhiteStepsFromRedOntoBlack) {
-    game.dropPiece(view, 49, 41);
+    game.dropPiece(view, {49, 41});
     EXPECT_THAT(view.calls, ElementsAre("show 49 board2.bmp", "show 41 WhiteB.bmp"));
     EXPECT_EQ(journalBytes(),
               " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n");
@@ -47,7 +47,7 @@ class ModelWatchingView : public RecordingView {
     explicit ModelWatchingView(const BoardModel& model) : model_(model) {}
     void showPicture(int square, const std::string& fileName) override {
         RecordingView::showPicture(square, fileName);
-        calls.back() += " while holding " + std::to_string(model_.occupant(square));
+        calls.back() += " while holding " + std::to_string(codeOf(model_.occupant(square)));
     }
 
   private:
@@ -56,22 +56,22 @@ class ModelWatchingView : public RecordingView {
 
 TEST_F(DropRules, AStepChangesThePicturesBeforeTheModelAndACaptureAfterIt) {
     ModelWatchingView watching(model);
-    game.dropPiece(watching, 9, 17);
+    game.dropPiece(watching, {9, 17});
     EXPECT_THAT(watching.calls, ElementsAre("show 9 board3.bmp while holding 1",
                                             "show 17 YellowR.bmp while holding 0"));
     watching.calls.clear();
-    game.dropPiece(watching, 0, 54);
+    game.dropPiece(watching, {0, 54});
     EXPECT_THAT(watching.calls, ElementsAre("show 0 board3.bmp while holding 0",
                                             "show 54 YellowB.bmp while holding 1"));
 }
 
 TEST_F(DropRules, AFarCaptureReplacesTheOpposingPiece) {
-    game.dropPiece(view, 0, 54);
+    game.dropPiece(view, {0, 54});
 
     EXPECT_THAT(view.calls, ElementsAre("show 0 board3.bmp", "show 54 YellowB.bmp"));
-    EXPECT_EQ(model.occupant(0), NoPiece);
-    EXPECT_EQ(model.occupant(54), YellowPiece);
-    EXPECT_EQ(model.squareImage[54], "YellowB.bmp");
+    EXPECT_EQ(model.occupant(0), Occupant::None);
+    EXPECT_EQ(model.occupant(54), Occupant::Yellow);
+    EXPECT_EQ(model.squareImage(54), "YellowB.bmp");
     EXPECT_EQ(journalBytes(),
               " 0 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n");
 }
@@ -79,9 +79,9 @@ TEST_F(DropRules, AFarCaptureReplacesTheOpposingPiece) {
 TEST_F(DropRules, WhiteCapturesOnRed) {
     setBoard(model, {"........", ".W......", "........", "........", "........", "........",
                      "Y.......", "........"});
-    game.dropPiece(view, 49, 8); // both red
+    game.dropPiece(view, {49, 8}); // both red
     EXPECT_THAT(view.calls, ElementsAre("show 49 board2.bmp", "show 8 WhiteR.bmp"));
-    EXPECT_EQ(model.occupant(8), WhitePiece);
+    EXPECT_EQ(model.occupant(8), Occupant::White);
 }
 
 struct Rejection {
@@ -101,16 +101,16 @@ TEST_P(RejectedDrop, LeavesModelViewsAndJournalAsTheyWere) {
     const BoardModel before = model;
     const Rejection& r = GetParam();
 
-    game.dropPiece(view, r.from, r.to);
+    game.dropPiece(view, {r.from, r.to});
 
     EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(journalBytes(), journalBefore);
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_EQ(model.squareColor, before.squareColor);
-    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_EQ(colors(model), colors(before));
+    EXPECT_EQ(images(model), images(before));
     // Every drop that gets past the winner test records its squares.
-    EXPECT_EQ(model.moveFrom, r.from);
-    EXPECT_EQ(model.moveTo, r.to);
+    EXPECT_EQ(model.moveFrom(), r.from);
+    EXPECT_EQ(model.moveTo(), r.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RejectedDrop,
@@ -129,100 +129,100 @@ TEST_F(DropRules, TheWinnerIsAnnouncedAtTheDropAfterTheWinningMove) {
     setBoard(model, {"....W...", "...Y....", "........", "........", "........", "........",
                      "........", "Y......."});
     // 51 (red) captures White on 60 (red): carried out like any move.
-    game.dropPiece(view, 51, 60);
+    game.dropPiece(view, {51, 60});
     EXPECT_THAT(view.calls, ElementsAre("show 51 board2.bmp", "show 60 YellowR.bmp"));
     const std::string journalAfterWin = journalBytes();
     const BoardModel afterWin = model;
 
     view.calls.clear();
-    game.dropPiece(view, 0, 8);
+    game.dropPiece(view, {0, 8});
     EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
-    EXPECT_EQ(model.squareOccupant, afterWin.squareOccupant);
-    EXPECT_EQ(model.moveFrom, 51); // the announcing drop records nothing
+    EXPECT_EQ(occupants(model), occupants(afterWin));
+    EXPECT_EQ(model.moveFrom(), 51); // the announcing drop records nothing
     EXPECT_EQ(journalBytes(), journalAfterWin);
 
     // And again at every drop until the board changes.
     view.calls.clear();
-    game.dropPiece(view, 0, 0);
+    game.dropPiece(view, {0, 0});
     EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
 }
 
 TEST_F(DropRules, YellowIsAnnouncedWhenBothHaveReachedTheirGoal) {
     setBoard(model, {"Y.......", "........", "........", "........", "........", "........",
                      "........", ".W......"});
-    game.dropPiece(view, 56, 48);
+    game.dropPiece(view, {56, 48});
     EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
 }
 
 TEST_F(DropRules, WhiteWinsOnTheBottomRow) {
     setBoard(model, {"........", "........", "........", "........", "........", "........",
                      "........", "..W....."});
-    game.dropPiece(view, 2, 10);
+    game.dropPiece(view, {2, 10});
     EXPECT_THAT(view.calls, ElementsAre("winner The Winner is WHITE.", "beep"));
-    EXPECT_EQ(model.occupant(2), WhitePiece);
+    EXPECT_EQ(model.occupant(2), Occupant::White);
 }
 
 TEST_F(DropRules, PaletteDropOntoAnEmptySquarePlacesAPieceAndRecordsNothing) {
     const std::string journalBefore = journalBytes();
-    game.dropPiece(view, 64, 17); // Yellow on red onto the empty red square 17
+    game.dropPiece(view, {64, 17}); // Yellow on red onto the empty red square 17
 
     EXPECT_THAT(view.calls, ElementsAre("show 64 YellowR.bmp", "show 17 YellowR.bmp"));
-    EXPECT_EQ(model.occupant(17), YellowPiece);
-    EXPECT_EQ(model.squareImage[17], "board2.bmp");
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow);
+    EXPECT_EQ(model.squareImage(17), "board2.bmp");
     EXPECT_EQ(journalBytes(), journalBefore);
 }
 
 TEST_F(DropRules, PaletteDropOntoAnOpponentGoesOnToACapture) {
-    game.dropPiece(view, 64, 49); // Yellow on red onto White on red square 49
+    game.dropPiece(view, {64, 49}); // Yellow on red onto White on red square 49
 
     EXPECT_THAT(view.calls, ElementsAre("show 64 YellowR.bmp", "show 49 YellowR.bmp",
                                         "show 64 board2.bmp", "show 49 YellowR.bmp"));
     // The record shows both squares after the palette step; the slot has no image name yet.
     EXPECT_EQ(journalBytes(), " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 1 \r\n");
-    EXPECT_EQ(model.occupant(64), NoPiece);
-    EXPECT_EQ(model.squareImage[64], "board2.bmp");
-    EXPECT_EQ(model.occupant(49), YellowPiece);
-    EXPECT_EQ(model.squareImage[49], "YellowR.bmp");
+    EXPECT_EQ(model.occupant(64), Occupant::None);
+    EXPECT_EQ(model.squareImage(64), "board2.bmp");
+    EXPECT_EQ(model.occupant(49), Occupant::Yellow);
+    EXPECT_EQ(model.squareImage(49), "YellowR.bmp");
 }
 
 TEST_F(DropRules, PaletteEmptySlotClearsASquareOfItsColour) {
     const std::string journalBefore = journalBytes();
-    game.dropPiece(view, 67, 0); // empty black onto Yellow on black
+    game.dropPiece(view, {67, 0}); // empty black onto Yellow on black
 
     EXPECT_THAT(view.calls, ElementsAre("show 67 Board3.bmp", "show 0 Board3.bmp"));
-    EXPECT_EQ(model.occupant(0), NoPiece);
-    EXPECT_EQ(model.squareImage[0], "YellowB.bmp");
+    EXPECT_EQ(model.occupant(0), Occupant::None);
+    EXPECT_EQ(model.squareImage(0), "YellowB.bmp");
     EXPECT_EQ(journalBytes(), journalBefore);
 }
 
 TEST_F(DropRules, PaletteDropOntoTheOtherColourDoesNothing) {
     const BoardModel before = model;
-    game.dropPiece(view, 65, 17); // black slot onto a red square
+    game.dropPiece(view, {65, 17}); // black slot onto a red square
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(occupants(model), occupants(before));
 }
 
 TEST_F(DropRules, DropsOutsideTheViewsAreIgnored) {
     const BoardModel before = model;
     for (auto [from, to] :
          {std::pair{70, 17}, std::pair{9, 70}, std::pair{-1, 17}, std::pair{9, 99}}) {
-        game.dropPiece(view, from, to);
+        game.dropPiece(view, {from, to});
     }
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_FALSE(model.moveFrom.has_value());
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_FALSE(model.moveFrom().has_value());
 }
 
 TEST_F(DropRules, AnyNumberOfMovesInARowKeepEverySquaresColour) {
     const std::pair<int, int> moves[] = {{9, 17},  {17, 25}, {25, 33}, {33, 41},
                                          {41, 50}, {54, 45}, {45, 38}, {0, 52}};
     for (auto [from, to] : moves) {
-        game.dropPiece(view, from, to);
+        game.dropPiece(view, {from, to});
     }
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.squareColor[i], checkerboardColor(i)) << i;
+        EXPECT_EQ(model.squareColor(i), checkerboardColor(i)) << i;
     }
-    EXPECT_EQ(model.occupant(52), YellowPiece);
+    EXPECT_EQ(model.occupant(52), Occupant::Yellow);
 }
 
 } // namespace

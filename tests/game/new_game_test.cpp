@@ -60,55 +60,55 @@ TEST_F(GameFixture, StartGameSetsUpTheStartPositionWithPictures) {
 
     EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.squareId[i], i);
-        EXPECT_EQ(model.squareColor[i], checkerboardColor(i));
+        EXPECT_EQ(model.squareId(i), i);
+        EXPECT_EQ(model.squareColor(i), checkerboardColor(i));
         const std::string image(imageFor(model.occupant(i), checkerboardColor(i)));
-        EXPECT_EQ(model.squareImage[i], image);
+        EXPECT_EQ(model.squareImage(i), image);
         EXPECT_NE(std::ranges::find(view.calls, "visible " + std::to_string(i)), view.calls.end());
         EXPECT_NE(std::ranges::find(view.calls, "show " + std::to_string(i) + " " + image),
                   view.calls.end());
     }
-    EXPECT_EQ(model.squareColor[0], ColorBlack);
-    EXPECT_EQ(model.squareColor[7], ColorRed);
-    EXPECT_EQ(model.squareColor[63], ColorBlack);
-    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
-    EXPECT_EQ(model.squareImage[17], "board2.bmp");
-    EXPECT_EQ(model.squareImage[49], "WhiteR.bmp");
+    EXPECT_EQ(model.squareColor(0), SquareColor::Black);
+    EXPECT_EQ(model.squareColor(7), SquareColor::Red);
+    EXPECT_EQ(model.squareColor(63), SquareColor::Black);
+    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(model.squareImage(17), "board2.bmp");
+    EXPECT_EQ(model.squareImage(49), "WhiteR.bmp");
 }
 
 TEST_F(GameFixture, StartGameFillsThePaletteWithoutTouchingItsViewsOrImages) {
     playStartGame();
     for (int slot = 64; slot <= 69; ++slot) {
-        EXPECT_EQ(model.squareOccupant[slot], paletteSlot(slot).occupant) << slot;
-        EXPECT_EQ(model.squareColor[slot], paletteSlot(slot).color) << slot;
-        EXPECT_EQ(model.squareId[slot], slot);
-        EXPECT_FALSE(model.squareImage[slot].has_value());
+        EXPECT_EQ(model.squareOccupant(slot), paletteSlot(slot).occupant) << slot;
+        EXPECT_EQ(model.squareColor(slot), paletteSlot(slot).color) << slot;
+        EXPECT_EQ(model.squareId(slot), slot);
+        EXPECT_FALSE(model.squareImage(slot).has_value());
         for (const std::string& call : view.calls) {
             std::string named = " ";
             named += std::to_string(slot);
             EXPECT_EQ(call.find(named), std::string::npos) << call;
         }
     }
-    EXPECT_EQ(model.squareOccupant[64], YellowPiece);
-    EXPECT_EQ(model.squareColor[64], ColorRed);
-    EXPECT_EQ(model.squareOccupant[69], WhitePiece);
-    EXPECT_EQ(model.squareColor[69], ColorBlack);
+    EXPECT_EQ(model.squareOccupant(64), Occupant::Yellow);
+    EXPECT_EQ(model.squareColor(64), SquareColor::Red);
+    EXPECT_EQ(model.squareOccupant(69), Occupant::White);
+    EXPECT_EQ(model.squareColor(69), SquareColor::Black);
     // The spare entry is never written.
-    EXPECT_FALSE(model.squareId[70] || model.squareColor[70] || model.squareOccupant[70] ||
-                 model.squareImage[70]);
+    EXPECT_FALSE(model.squareId(70) || model.squareColor(70) || model.squareOccupant(70) ||
+                 model.squareImage(70));
 }
 
 TEST_F(GameFixture, StartGameWritesTheJournalFirstAndChangesNothingUntilTheMessageIsDismissed) {
     setBoard(model, {"........", "........", "........", "...Y....", "........", "........",
                      "........", "........"});
-    model.moveFrom = 3;
-    model.moveTo = 12;
+    model.setMoveFrom(3);
+    model.setMoveTo(12);
     const BoardModel before = model;
 
     EXPECT_EQ(game.beginNewGame(), "WHITE moves first.");
     EXPECT_EQ(journalBytes().substr(0, 6), " 99 \r\n");
     EXPECT_EQ(boardRows(model), boardRows(before));
-    EXPECT_EQ(model.squareImage, before.squareImage);
+    EXPECT_EQ(images(model), images(before));
     EXPECT_TRUE(view.calls.empty());
 
     game.setUpNewGame(view);
@@ -116,8 +116,8 @@ TEST_F(GameFixture, StartGameWritesTheJournalFirstAndChangesNothingUntilTheMessa
     EXPECT_EQ(view.calls.front(), "winner ");
     EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     // The registers survive a new game.
-    EXPECT_EQ(model.moveFrom, 3);
-    EXPECT_EQ(model.moveTo, 12);
+    EXPECT_EQ(model.moveFrom(), 3);
+    EXPECT_EQ(model.moveTo(), 12);
 }
 
 TEST_F(GameFixture, GameStartRecordOfAFreshRunDescribesSquareZeroAndLeavesLineFiveEmpty) {
@@ -128,7 +128,7 @@ TEST_F(GameFixture, GameStartRecordOfAFreshRunDescribesSquareZeroAndLeavesLineFi
 
 TEST_F(GameFixture, GameStartRecordDescribesTheSquaresOfTheLastDrop) {
     startGame();
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, {9, 17});
     playStartGame();
     EXPECT_EQ(journalBytes(),
               " 99 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n");
@@ -139,9 +139,9 @@ TEST_F(GameFixture, PresetHidesTheBoardAndRecordsNoImageNames) {
 
     EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(model.squareId[i], i);
-        EXPECT_EQ(model.squareColor[i], checkerboardColor(i));
-        EXPECT_FALSE(model.squareImage[i].has_value());
+        EXPECT_EQ(model.squareId(i), i);
+        EXPECT_EQ(model.squareColor(i), checkerboardColor(i));
+        EXPECT_FALSE(model.squareImage(i).has_value());
         EXPECT_NE(std::ranges::find(view.calls, "hidden " + std::to_string(i)), view.calls.end());
     }
     EXPECT_EQ(std::ranges::count_if(view.calls,
@@ -150,9 +150,9 @@ TEST_F(GameFixture, PresetHidesTheBoardAndRecordsNoImageNames) {
                                     }),
               0);
     for (int slot = 64; slot <= 70; ++slot) {
-        EXPECT_FALSE(model.squareOccupant[slot] || model.squareColor[slot]);
+        EXPECT_FALSE(model.squareOccupant(slot) || model.squareColor(slot));
     }
-    EXPECT_FALSE(model.moveFrom || model.moveTo);
+    EXPECT_FALSE(model.moveFrom() || model.moveTo());
     EXPECT_FALSE(dir.exists("LastMove.dat"));
 }
 
@@ -160,12 +160,12 @@ TEST_F(GameFixture, StartGameAfterAWinClearsTheWinnerLineAndReopensPlay) {
     startGame();
     setBoard(model, {"...Y....", "........", "........", "........", "........", "........",
                      "Y.......", "........"});
-    game.dropPiece(view, 8, 16);
+    game.dropPiece(view, {8, 16});
     ASSERT_EQ(view.calls.front(), "winner The Winner is YELLOW.");
 
     startGame();
-    game.dropPiece(view, 9, 17);
-    EXPECT_EQ(model.occupant(17), YellowPiece);
+    game.dropPiece(view, {9, 17});
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow);
     EXPECT_EQ(std::ranges::count(view.calls, "beep"), 0);
 }
 

@@ -38,8 +38,8 @@ class HostileJournal : public GameFixture, public ::testing::WithParamInterface<
     void SetUp() override {
         game.presetOnLoad(view);
         startGame();
-        game.dropPiece(view, 0, 54); // a board worth protecting
-        reopenJournal();             // the record comes from the file alone
+        game.dropPiece(view, {0, 54}); // a board worth protecting
+        reopenJournal();               // the record comes from the file alone
         view.calls.clear();
     }
 };
@@ -51,11 +51,11 @@ TEST_P(HostileJournal, IsIgnoredAsAWhole) {
     game.cancelLastMove(view);
 
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_EQ(model.squareColor, before.squareColor);
-    EXPECT_EQ(model.squareImage, before.squareImage);
-    EXPECT_EQ(model.moveFrom, before.moveFrom);
-    EXPECT_EQ(model.moveTo, before.moveTo);
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_EQ(colors(model), colors(before));
+    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(model.moveFrom(), before.moveFrom());
+    EXPECT_EQ(model.moveTo(), before.moveTo());
     EXPECT_EQ(dir.read("LastMove.dat"), GetParam().bytes); // and never rewritten
 }
 
@@ -103,8 +103,8 @@ TEST_F(GameFixture, CancelWithNoJournalChangesNothing) {
     view.calls.clear();
     game.cancelLastMove(view);
     EXPECT_THAT(view.calls, IsEmpty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
-    EXPECT_FALSE(model.moveFrom.has_value());
+    EXPECT_EQ(occupants(model), occupants(before));
+    EXPECT_FALSE(model.moveFrom().has_value());
 }
 
 TEST_F(GameFixture, AJournalThatIsADirectoryIsIgnoredAndDoesNotStopPlay) {
@@ -115,12 +115,12 @@ TEST_F(GameFixture, AJournalThatIsADirectoryIsIgnoredAndDoesNotStopPlay) {
     EXPECT_THAT(view.calls, IsEmpty());
 
     startGame();
-    game.dropPiece(view, 9, 17);
-    EXPECT_EQ(model.occupant(17), YellowPiece);
+    game.dropPiece(view, {9, 17});
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow);
     view.calls.clear();
     game.cancelLastMove(view); // the move could not be recorded, but this run still knows it
-    EXPECT_EQ(model.occupant(9), YellowPiece);
-    EXPECT_EQ(model.occupant(17), NoPiece);
+    EXPECT_EQ(model.occupant(9), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(17), Occupant::None);
 }
 
 TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
@@ -130,8 +130,8 @@ TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
     bytes.append(50u << 20, 'x');
     dir.write("LastMove.dat", bytes);
     game.cancelLastMove(view);
-    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
-    EXPECT_EQ(model.moveTo, 17);
+    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(model.moveTo(), 17);
 }
 
 } // namespace

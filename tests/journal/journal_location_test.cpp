@@ -89,8 +89,8 @@ TEST_P(JournalPlace, IsChosenOnceAndTakesEveryWrite) {
     BoardModel model;
     setBoard(model, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........",
                      "YYYYYYYY", "YYYYYYYY"});
-    model.moveFrom = 9;
-    model.moveTo = 17;
+    model.setMoveFrom(9);
+    model.setMoveTo(17);
     ASSERT_EQ(runInChild(true,
                          [&] {
                              LastMoveJournal journal(

@@ -13,12 +13,12 @@ namespace {
 
 TEST(JournalRecord, NumbersArePaddedNamesAreBareUnsetCellsAreEmptyLines) {
     BoardModel model;
-    model.moveFrom = 9;
-    model.squareImage[9] = "YellowB.bmp";
-    model.squareColor[9] = ColorBlack;
-    model.squareOccupant[9] = YellowPiece;
+    model.setMoveFrom(9);
+    model.setSquareImage(9, "YellowB.bmp");
+    model.setSquareColor(9, SquareColor::Black);
+    model.setSquareOccupant(9, Occupant::Yellow);
     // moveTo unset: its line is empty and its fields are those of square 0.
-    model.squareColor[0] = ColorBlack;
+    model.setSquareColor(0, SquareColor::Black);
 
     EXPECT_EQ(encodeMoveRecord(model), " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n\r\n\r\n 5 \r\n\r\n");
     EXPECT_EQ(encodeGameStartRecord(model),
@@ -31,39 +31,39 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
                      "YYYYYYYY", "YYYYYYYY"});
     // A square as the program can hold it: its own colour, and the picture of
     // that colour and the occupant; a palette slot as a new game leaves it.
-    const auto hold = [&model](int i, int occupant) {
+    const auto hold = [&model](int i, Occupant occupant) {
         if (isPaletteSlot(i)) {
-            model.squareColor[i] = paletteSlot(i).color;
-            model.squareOccupant[i] = paletteSlot(i).occupant;
-            model.squareImage[i].reset();
+            model.setSquareColor(i, paletteSlot(i).color);
+            model.setSquareOccupant(i, paletteSlot(i).occupant);
+            model.setSquareImage(i, std::nullopt);
             return;
         }
-        const int color = isBoardSquare(i) ? checkerboardColor(i) : ColorRed;
-        model.squareColor[i] = color;
-        model.squareOccupant[i] = occupant;
-        model.squareImage[i] = std::string(imageFor(occupant, color));
+        const SquareColor color = isBoardSquare(i) ? checkerboardColor(i) : SquareColor::Red;
+        model.setSquareColor(i, color);
+        model.setSquareOccupant(i, occupant);
+        model.setSquareImage(i, std::string(imageFor(occupant, color)));
     };
     for (int from : {0, 9, 17, 63, 64, 70}) {
         for (int to : {1, 17, 54, 69}) {
             if (to == from) {
                 continue;
             }
-            model.moveFrom = from;
-            model.moveTo = to;
-            hold(from, YellowPiece);
-            hold(to, NoPiece);
+            model.setMoveFrom(from);
+            model.setMoveTo(to);
+            hold(from, Occupant::Yellow);
+            hold(to, Occupant::None);
             const auto values = decodeRecord(encodeMoveRecord(model));
             ASSERT_TRUE(values);
             const auto record = checkMoveRecord(*values);
             ASSERT_TRUE(record) << from << " " << to;
             EXPECT_EQ(record->from.index, from);
-            EXPECT_EQ(record->from.image, model.squareImage[from]);
-            EXPECT_EQ(record->from.color, model.squareColor[from]);
-            EXPECT_EQ(record->from.occupant, model.squareOccupant[from]);
+            EXPECT_EQ(record->from.image, model.squareImage(from));
+            EXPECT_EQ(record->from.color, model.squareColor(from));
+            EXPECT_EQ(record->from.occupant, model.squareOccupant(from));
             EXPECT_EQ(record->to.index, to);
-            EXPECT_EQ(record->to.image, model.squareImage[to]);
-            EXPECT_EQ(record->to.color, model.squareColor[to]);
-            EXPECT_EQ(record->to.occupant, model.squareOccupant[to]);
+            EXPECT_EQ(record->to.image, model.squareImage(to));
+            EXPECT_EQ(record->to.color, model.squareColor(to));
+            EXPECT_EQ(record->to.occupant, model.squareOccupant(to));
         }
     }
 }
@@ -72,8 +72,8 @@ TEST(JournalRecord, AGameStartRecordCancelsNothing) {
     BoardModel model;
     setBoard(model, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........",
                      "YYYYYYYY", "YYYYYYYY"});
-    model.moveFrom = 9;
-    model.moveTo = 17;
+    model.setMoveFrom(9);
+    model.setMoveTo(17);
     const auto values = decodeRecord(encodeGameStartRecord(model));
     ASSERT_TRUE(values);
     EXPECT_EQ(wholeNumber((*values)[0]), NoMoveMarker);

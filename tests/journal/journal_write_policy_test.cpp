@@ -33,8 +33,8 @@ BoardModel stepNineToSeventeen() {
     BoardModel model;
     setBoard(model, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........",
                      "YYYYYYYY", "YYYYYYYY"});
-    model.moveFrom = 9;
-    model.moveTo = 17;
+    model.setMoveFrom(9);
+    model.setMoveTo(17);
     return model;
 }
 

@@ -42,11 +42,11 @@ class UnwritableJournal : public GameFixture, public ::testing::WithParamInterfa
 
 TEST_P(UnwritableJournal, MovesStillHappenAndTheFailureIsReportedOnce) {
     LogCapture log;
-    game.dropPiece(view, 9, 17);
-    game.dropPiece(view, 17, 25);
+    game.dropPiece(view, {9, 17});
+    game.dropPiece(view, {17, 25});
 
-    EXPECT_EQ(model.occupant(25), YellowPiece);
-    EXPECT_EQ(model.occupant(9), NoPiece);
+    EXPECT_EQ(model.occupant(25), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(9), Occupant::None);
     EXPECT_EQ(log.count("kelvor.journal: cannot write"), 1)
         << log.messages.join('\n').toStdString();
     EXPECT_EQ(journalBytes(), OlderMove);
@@ -54,16 +54,16 @@ TEST_P(UnwritableJournal, MovesStillHappenAndTheFailureIsReportedOnce) {
 
 TEST_P(UnwritableJournal, CancelTakesBackTheMoveJustMadeNotTheOlderRecord) {
     LogCapture log;
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, {9, 17});
     view.calls.clear();
 
     game.cancelLastMove(view);
 
     EXPECT_THAT(view.calls, ::testing::ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(model.occupant(9), YellowPiece);
-    EXPECT_EQ(model.occupant(17), NoPiece);
-    EXPECT_EQ(model.occupant(49), WhitePiece); // the older move is not touched
-    EXPECT_EQ(model.occupant(41), NoPiece);
+    EXPECT_EQ(model.occupant(9), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(17), Occupant::None);
+    EXPECT_EQ(model.occupant(49), Occupant::White); // the older move is not touched
+    EXPECT_EQ(model.occupant(41), Occupant::None);
 }
 
 TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
@@ -74,7 +74,7 @@ TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
     game.cancelLastMove(view);
 
     EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(model.squareOccupant, before.squareOccupant);
+    EXPECT_EQ(occupants(model), occupants(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locked, UnwritableJournal, ::testing::Values(true, false),

@@ -12,8 +12,8 @@ namespace {
 
 struct PictureCase {
     const char* name;
-    int occupant;
-    int color;
+    Occupant occupant;
+    SquareColor color;
     const char* fileName;
 };
 
@@ -30,12 +30,13 @@ TEST_P(PictureLookup, OccupantAndColourGiveTheFileAndTheFileGivesThemBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     SixPictures, PictureLookup,
-    ::testing::Values(PictureCase{"EmptyRed", NoPiece, ColorRed, "board2.bmp"},
-                      PictureCase{"EmptyBlack", NoPiece, ColorBlack, "board3.bmp"},
-                      PictureCase{"YellowOnBlack", YellowPiece, ColorBlack, "YellowB.bmp"},
-                      PictureCase{"YellowOnRed", YellowPiece, ColorRed, "YellowR.bmp"},
-                      PictureCase{"WhiteOnBlack", WhitePiece, ColorBlack, "WhiteB.bmp"},
-                      PictureCase{"WhiteOnRed", WhitePiece, ColorRed, "WhiteR.bmp"}),
+    ::testing::Values(
+        PictureCase{"EmptyRed", Occupant::None, SquareColor::Red, "board2.bmp"},
+        PictureCase{"EmptyBlack", Occupant::None, SquareColor::Black, "board3.bmp"},
+        PictureCase{"YellowOnBlack", Occupant::Yellow, SquareColor::Black, "YellowB.bmp"},
+        PictureCase{"YellowOnRed", Occupant::Yellow, SquareColor::Red, "YellowR.bmp"},
+        PictureCase{"WhiteOnBlack", Occupant::White, SquareColor::Black, "WhiteB.bmp"},
+        PictureCase{"WhiteOnRed", Occupant::White, SquareColor::Red, "WhiteR.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SquarePictures, EveryOccupantAndColourHasItsOwnPictureAndSubject) {
@@ -72,9 +73,9 @@ TEST(SquarePictures, NamesMatchTheSameWayUnderATurkishLocale) {
 }
 
 TEST(SquarePictures, CodesOutsideTheTableHaveNoPicture) {
-    EXPECT_EQ(imageFor(NoPiece, 0), "");
-    EXPECT_EQ(imageFor(3, ColorRed), "");
-    EXPECT_EQ(pictureFor(YellowPiece, 7), nullptr);
+    EXPECT_EQ(imageFor(Occupant::None, static_cast<SquareColor>(0)), "");
+    EXPECT_EQ(imageFor(static_cast<Occupant>(3), SquareColor::Red), "");
+    EXPECT_EQ(pictureFor(Occupant::Yellow, static_cast<SquareColor>(7)), nullptr);
 }
 
 } // namespace

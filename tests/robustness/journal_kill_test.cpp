@@ -12,6 +12,7 @@
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
 #include "model/board_model.h"
+#include "model_columns.h"
 #include "temp_program_dir.h"
 
 #include <gtest/gtest.h>
@@ -57,23 +58,23 @@ BoardModel startPosition() {
 std::vector<Entry> entries() {
     std::vector<Entry> list;
     BoardModel m = startPosition();
-    m.moveFrom = 9;
-    m.moveTo = 17;
+    m.setMoveFrom(9);
+    m.setMoveTo(17);
     list.push_back({m, false}); // a step
-    m.moveFrom = 0;
-    m.moveTo = 54;
+    m.setMoveFrom(0);
+    m.setMoveTo(54);
     list.push_back({m, false}); // a capture far away
     list.push_back({m, true});  // a new game after it
     BoardModel palette = startPosition();
-    palette.squareOccupant[64] = YellowPiece;
-    palette.squareColor[64] = ColorRed;
-    palette.moveFrom = 64;
-    palette.moveTo = 49;
+    palette.setSquareOccupant(64, Occupant::Yellow);
+    palette.setSquareColor(64, SquareColor::Red);
+    palette.setMoveFrom(64);
+    palette.setMoveTo(49);
     list.push_back({palette, false});     // a palette capture: slot 64 has no image
     list.push_back({BoardModel{}, true}); // the first new game of a run: nothing set
     BoardModel white = startPosition();
-    white.moveFrom = 55;
-    white.moveTo = 47;
+    white.setMoveFrom(55);
+    white.setMoveTo(47);
     list.push_back({white, false});
     return list;
 }
@@ -171,7 +172,7 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
         const std::uint64_t onDisk = bytes == old ? done : started;
         const Entry& entry = list[onDisk % list.size()];
         BoardModel model = startPosition();
-        model.squareOccupant[20] = WhitePiece; // something a cancel must not touch
+        model.setSquareOccupant(20, Occupant::White); // something a cancel must not touch
         const BoardModel before = model;
         CountingView view;
         cancelLastMove(model, LastMoveJournal(ProgramFolder(dir.path())), view);
@@ -179,19 +180,19 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
         const bool whole = !isTorn || decodeRecord(bytes).has_value();
         if (entry.gameStart || !whole) {
             EXPECT_EQ(view.pictures, 0) << "kill " << kill;
-            EXPECT_EQ(model.squareOccupant, before.squareOccupant) << "kill " << kill;
+            EXPECT_EQ(occupants(model), occupants(before)) << "kill " << kill;
         } else {
-            for (const int square : {*entry.model.moveFrom, *entry.model.moveTo}) {
-                EXPECT_EQ(model.squareOccupant[square], entry.model.squareOccupant[square])
+            for (const int square : {*entry.model.moveFrom(), *entry.model.moveTo()}) {
+                EXPECT_EQ(model.squareOccupant(square), entry.model.squareOccupant(square))
                     << "kill " << kill << ", square " << square;
-                EXPECT_EQ(model.squareImage[square], entry.model.squareImage[square])
+                EXPECT_EQ(model.squareImage(square), entry.model.squareImage(square))
                     << "kill " << kill << ", square " << square;
-                EXPECT_EQ(model.squareColor[square], entry.model.squareColor[square])
+                EXPECT_EQ(model.squareColor(square), entry.model.squareColor(square))
                     << "kill " << kill << ", square " << square;
             }
-            EXPECT_EQ(model.moveFrom, entry.model.moveFrom);
-            EXPECT_EQ(model.moveTo, entry.model.moveTo);
-            EXPECT_EQ(model.squareOccupant[20], WhitePiece);
+            EXPECT_EQ(model.moveFrom(), entry.model.moveFrom());
+            EXPECT_EQ(model.moveTo(), entry.model.moveTo());
+            EXPECT_EQ(model.squareOccupant(20), Occupant::White);
         }
         // The next writer carries on from the record that is on disk; a torn
         // one is first written whole, as the next move would.

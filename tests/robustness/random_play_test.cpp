@@ -85,7 +85,7 @@ std::string readFile(const std::filesystem::path& path) {
     return file.readAll().toStdString();
 }
 
-int count(const BoardModel& m, int occupant) {
+int count(const BoardModel& m, Occupant occupant) {
     int n = 0;
     for (int i = 0; i < BoardSquares; ++i) {
         n += m.occupant(i) == occupant ? 1 : 0;
@@ -95,28 +95,29 @@ int count(const BoardModel& m, int occupant) {
 
 bool won(const BoardModel& m) {
     for (int c = 0; c < BoardSide; ++c) {
-        if (m.occupant(56 + c) == YellowPiece || m.occupant(c) == WhitePiece) {
+        if (m.occupant(56 + c) == Occupant::Yellow || m.occupant(c) == Occupant::White) {
             return true;
         }
     }
     return false;
 }
 
-int otherColor(int color) {
-    return color == ColorRed ? ColorBlack : ColorRed;
+SquareColor otherColor(SquareColor color) {
+    return color == SquareColor::Red ? SquareColor::Black : SquareColor::Red;
 }
 
 bool sameSquare(const BoardModel& a, const BoardModel& b, int i) {
-    return a.squareId[i] == b.squareId[i] && a.squareColor[i] == b.squareColor[i] &&
-           a.squareOccupant[i] == b.squareOccupant[i] && a.squareImage[i] == b.squareImage[i];
+    return a.squareId(i) == b.squareId(i) && a.squareColor(i) == b.squareColor(i) &&
+           a.squareOccupant(i) == b.squareOccupant(i) && a.squareImage(i) == b.squareImage(i);
 }
 
 std::string describe(const BoardModel& m, int i) {
     std::ostringstream out;
-    out << "entry " << i << " (id " << (m.squareId[i] ? std::to_string(*m.squareId[i]) : "-")
-        << ", colour " << (m.squareColor[i] ? std::to_string(*m.squareColor[i]) : "-")
-        << ", occupant " << (m.squareOccupant[i] ? std::to_string(*m.squareOccupant[i]) : "-")
-        << ", image " << m.squareImage[i].value_or("-") << ")";
+    out << "entry " << i << " (id " << (m.squareId(i) ? std::to_string(*m.squareId(i)) : "-")
+        << ", colour " << (m.squareColor(i) ? std::to_string(codeOf(*m.squareColor(i))) : "-")
+        << ", occupant "
+        << (m.squareOccupant(i) ? std::to_string(codeOf(*m.squareOccupant(i))) : "-") << ", image "
+        << m.squareImage(i).value_or("-") << ")";
     return out.str();
 }
 
@@ -144,8 +145,8 @@ std::optional<std::string> name(const JournalValue& v);
 // than its own).
 bool contradictsTheBoard(const JournalValues& record, int first) {
     const int i = number(record[first]).value_or(-1);
-    const int color = number(record[first + 2]).value_or(-1);
-    const int occupant = number(record[first + 3]).value_or(-1);
+    const auto color = colorFromCode(number(record[first + 2]).value_or(-1));
+    const auto occupant = occupantFromCode(number(record[first + 3]).value_or(-1));
     const auto image = name(record[first + 1]);
     if (isBoardSquare(i) && color != checkerboardColor(i)) {
         return true;
@@ -154,7 +155,8 @@ bool contradictsTheBoard(const JournalValues& record, int first) {
                              (image && !equalsIgnoringCase(*image, paletteSlot(i).image)))) {
         return true;
     }
-    return image && !equalsIgnoringCase(*image, imageFor(occupant, color));
+    return image &&
+           (!color || !occupant || !equalsIgnoringCase(*image, imageFor(*occupant, *color)));
 }
 
 std::optional<std::string> name(const JournalValue& v) {
@@ -169,13 +171,13 @@ bool isUnset(const JournalValue& v) {
 
 // Lines first+2..first+4 of a record against one square of the model.
 std::string fieldsMatch(const JournalValues& values, int first, const BoardModel& m, int index) {
-    const auto& image = m.squareImage[index];
+    const auto& image = m.squareImage(index);
     const bool imageOk = image ? name(values[first + 1]) == *image : isUnset(values[first + 1]);
     const auto cellOk = [&](const JournalValue& v, const std::optional<int>& cell) {
         return cell ? number(v) == *cell : isUnset(v);
     };
-    if (!imageOk || !cellOk(values[first + 2], m.squareColor[index]) ||
-        !cellOk(values[first + 3], m.squareOccupant[index])) {
+    if (!imageOk || !cellOk(values[first + 2], codeOf(m.squareColor(index))) ||
+        !cellOk(values[first + 3], codeOf(m.squareOccupant(index)))) {
         return "the journal's lines " + std::to_string(first + 2) + "-" +
                std::to_string(first + 4) + " do not read back as " + describe(m, index);
     }
@@ -192,9 +194,9 @@ std::string recordHalfMatches(const JournalValues& values, int first, const Boar
     return fieldsMatch(values, first, m, index);
 }
 
-int startOccupant(int square) {
+Occupant startOccupant(int square) {
     const int row = rowOf(square);
-    return row < 2 ? YellowPiece : row >= BoardSide - 2 ? WhitePiece : NoPiece;
+    return row < 2 ? Occupant::Yellow : row >= BoardSide - 2 ? Occupant::White : Occupant::None;
 }
 
 class RandomPlay : public ::testing::Test {
@@ -217,16 +219,16 @@ class RandomPlay : public ::testing::Test {
     // Holds after every operation once the board window has loaded.
     std::string checkRanges() const {
         for (int i = 0; i < BoardSquares; ++i) {
-            if (model.squareColor[i] != checkerboardColor(i)) {
+            if (model.squareColor(i) != checkerboardColor(i)) {
                 return "board colour broke the checkerboard: " + describe(model, i);
             }
-            if (!model.squareOccupant[i] || !isOccupant(*model.squareOccupant[i])) {
+            if (!model.squareOccupant(i) || !occupantFromCode(codeOf(*model.squareOccupant(i)))) {
                 return "board occupant out of range: " + describe(model, i);
             }
-            if (model.squareId[i] != i) {
+            if (model.squareId(i) != i) {
                 return "board id changed: " + describe(model, i);
             }
-            if (model.squareImage[i] && !knownImageName(*model.squareImage[i])) {
+            if (model.squareImage(i) && !knownImageName(*model.squareImage(i))) {
                 return "board image is none of the six: " + describe(model, i);
             }
             if (view.visible[i] && !knownImageName(view.picture[i])) {
@@ -235,12 +237,12 @@ class RandomPlay : public ::testing::Test {
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot && newGameSeen; ++slot) {
             const PaletteSlot& p = paletteSlot(slot);
-            const auto& image = model.squareImage[slot];
+            const auto& image = model.squareImage(slot);
             // A capture from the slot empties it; the palette step refills it.
-            if (model.squareColor[slot] != p.color || model.squareId[slot] != slot ||
-                (model.squareOccupant[slot] != p.occupant &&
-                 model.squareOccupant[slot] != NoPiece) ||
-                (image && *image != imageFor(NoPiece, p.color))) {
+            if (model.squareColor(slot) != p.color || model.squareId(slot) != slot ||
+                (model.squareOccupant(slot) != p.occupant &&
+                 model.squareOccupant(slot) != Occupant::None) ||
+                (image && *image != imageFor(Occupant::None, p.color))) {
                 return "palette slot out of its range: " + describe(model, slot);
             }
         }
@@ -248,7 +250,7 @@ class RandomPlay : public ::testing::Test {
         if (!sameSquare(model, blank, SpareEntry)) {
             return "the spare entry was written: " + describe(model, SpareEntry);
         }
-        for (const auto& reg : {model.moveFrom, model.moveTo}) {
+        for (const auto& reg : {model.moveFrom(), model.moveTo()}) {
             if (reg && !hasView(*reg)) {
                 return "a move register holds " + std::to_string(*reg);
             }
@@ -263,7 +265,7 @@ class RandomPlay : public ::testing::Test {
             kind = "announce";
             const std::string expected = [&] {
                 for (int c = 0; c < BoardSide; ++c) {
-                    if (before.occupant(56 + c) == YellowPiece) {
+                    if (before.occupant(56 + c) == Occupant::Yellow) {
                         return "The Winner is YELLOW.";
                     }
                 }
@@ -272,7 +274,7 @@ class RandomPlay : public ::testing::Test {
             if (view.winner != expected || view.beeps != beepsBefore + 1) {
                 return "a won board did not announce '" + expected + "' with a beep";
             }
-            if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo) {
+            if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo()) {
                 return "the drop that announces the winner moved the registers";
             }
             if (bytesAfter != bytesBefore) {
@@ -280,27 +282,27 @@ class RandomPlay : public ::testing::Test {
             }
             return othersUnchanged(before, model, {});
         }
-        if (model.moveFrom != s || model.moveTo != t) {
+        if (model.moveFrom() != s || model.moveTo() != t) {
             return "moveFrom/moveTo do not name the drop";
         }
 
         // The palette step changes occupants before the rules look at their samples.
         BoardModel staged = before;
         if (isPaletteSlot(s)) {
-            if (before.color(t) != before.color(s)) {
+            if (before.squareColor(t) != before.squareColor(s)) {
                 kind = "palette refused";
                 if (bytesAfter != bytesBefore) {
                     return "a refused palette drop wrote the journal";
                 }
                 return othersUnchanged(before, model, {});
             }
-            staged.squareOccupant[t] = paletteSlot(s).occupant;
-            staged.squareOccupant[s] = paletteSlot(s).occupant;
+            staged.setSquareOccupant(t, paletteSlot(s).occupant);
+            staged.setSquareOccupant(s, paletteSlot(s).occupant);
         }
-        const int a = before.occupant(s), ac = before.color(s);
-        const int b = before.occupant(t), bc = before.color(t);
-        const bool captures = a != NoPiece && b != NoPiece && b != a && bc == ac;
-        const bool steps = a != NoPiece && b == NoPiece && bc != ac;
+        const Occupant a = before.occupant(s), b = before.occupant(t);
+        const std::optional<SquareColor> ac = before.squareColor(s), bc = before.squareColor(t);
+        const bool captures = a != Occupant::None && b != Occupant::None && b != a && bc == ac;
+        const bool steps = a != Occupant::None && b == Occupant::None && bc != ac;
 
         if (!captures && !steps) {
             kind = isPaletteSlot(s) ? "palette placement" : "rejected";
@@ -328,28 +330,32 @@ class RandomPlay : public ::testing::Test {
         if (auto error = othersUnchanged(staged, model, {s, t}); !error.empty()) {
             return error;
         }
-        const int landing = captures ? ac : otherColor(ac);
-        if (model.occupant(s) != NoPiece || model.squareColor[s] != ac ||
-            model.squareImage[s] != std::string(imageFor(NoPiece, ac))) {
+        if (!ac) {
+            return "a move from a square without colour: " + describe(before, s);
+        }
+        const SquareColor landing = captures ? *ac : otherColor(*ac);
+        if (model.occupant(s) != Occupant::None || model.squareColor(s) != ac ||
+            model.squareImage(s) != std::string(imageFor(Occupant::None, *ac))) {
             return "the source is not left empty: " + describe(model, s);
         }
-        if (model.occupant(t) != a || model.squareColor[t] != landing ||
-            model.squareImage[t] != std::string(imageFor(a, landing))) {
+        if (model.occupant(t) != a || model.squareColor(t) != landing ||
+            model.squareImage(t) != std::string(imageFor(a, landing))) {
             return "the target does not hold the moved piece: " + describe(model, t);
         }
-        if (!equalsIgnoringCase(view.picture[s], imageFor(NoPiece, ac)) ||
+        if (!equalsIgnoringCase(view.picture[s], imageFor(Occupant::None, *ac)) ||
             !equalsIgnoringCase(view.picture[t], imageFor(a, landing))) {
             return "the two views show '" + view.picture[s] + "' and '" + view.picture[t] + "'";
         }
         if (isBoardSquare(s) && isBoardSquare(t)) {
-            const int mover = a, other = a == YellowPiece ? WhitePiece : YellowPiece;
+            const Occupant mover = a,
+                           other = a == Occupant::Yellow ? Occupant::White : Occupant::Yellow;
             const int lost = captures ? 1 : 0;
             if (count(model, mover) != count(before, mover) ||
                 count(model, other) != count(before, other) - lost) {
-                return "piece counts went from " + std::to_string(count(before, YellowPiece)) +
-                       "/" + std::to_string(count(before, WhitePiece)) + " to " +
-                       std::to_string(count(model, YellowPiece)) + "/" +
-                       std::to_string(count(model, WhitePiece)) + " (yellow/white)";
+                return "piece counts went from " + std::to_string(count(before, Occupant::Yellow)) +
+                       "/" + std::to_string(count(before, Occupant::White)) + " to " +
+                       std::to_string(count(model, Occupant::Yellow)) + "/" +
+                       std::to_string(count(model, Occupant::White)) + " (yellow/white)";
             }
         }
         return {};
@@ -363,7 +369,7 @@ class RandomPlay : public ::testing::Test {
         const auto record = decodeRecord(bytesBefore);
         if (!record || number((*record)[0]) == NoMoveMarker) {
             kind = "cancel nothing";
-            if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo ||
+            if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo() ||
                 view.picture != viewBefore.picture) {
                 return "a Cancel with nothing to cancel changed something";
             }
@@ -373,7 +379,7 @@ class RandomPlay : public ::testing::Test {
             // Only after a palette drop, which leaves a picture name behind
             // its occupant: such a record is ignored whole.
             kind = "cancel refused";
-            if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo ||
+            if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo() ||
                 view.picture != viewBefore.picture) {
                 return "a Cancel of a record that contradicts the board changed something";
             }
@@ -387,7 +393,7 @@ class RandomPlay : public ::testing::Test {
             return "the game wrote a record naming " + std::to_string(from) + " and " +
                    std::to_string(to);
         }
-        if (model.moveFrom != from || model.moveTo != to) {
+        if (model.moveFrom() != from || model.moveTo() != to) {
             return "Cancel did not set moveFrom/moveTo from the record";
         }
         for (auto error : {recordHalfMatches(*record, 0, model, from),
@@ -420,7 +426,7 @@ class RandomPlay : public ::testing::Test {
             return "Start Game did not write the game-start record";
         }
         const bool toMatches =
-            before.moveTo ? number((*record)[4]) == *before.moveTo : isUnset((*record)[4]);
+            before.moveTo() ? number((*record)[4]) == *before.moveTo() : isUnset((*record)[4]);
         if (auto e = fieldsMatch(*record, 0, before, before.moveFromIndex()); !e.empty()) {
             return "game-start record: " + e;
         }
@@ -428,7 +434,7 @@ class RandomPlay : public ::testing::Test {
             !e.empty() || !toMatches) {
             return "game-start record: line 5 or " + e;
         }
-        if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo) {
+        if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo()) {
             return "Start Game moved the registers";
         }
         if (!view.winner.empty()) {
@@ -436,14 +442,14 @@ class RandomPlay : public ::testing::Test {
         }
         for (int i = 0; i < BoardSquares; ++i) {
             const std::string image(imageFor(startOccupant(i), checkerboardColor(i)));
-            if (model.occupant(i) != startOccupant(i) || model.squareImage[i] != image ||
+            if (model.occupant(i) != startOccupant(i) || model.squareImage(i) != image ||
                 !view.visible[i] || view.picture[i] != image) {
                 return "not the start position: " + describe(model, i);
             }
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
-            if (model.squareOccupant[slot] != paletteSlot(slot).occupant ||
-                model.squareImage[slot] != before.squareImage[slot] || view.visible[slot] ||
+            if (model.squareOccupant(slot) != paletteSlot(slot).occupant ||
+                model.squareImage(slot) != before.squareImage(slot) || view.visible[slot] ||
                 view.picture[slot] != viewBefore.picture[slot]) {
                 return "palette slot not reset as it should be: " + describe(model, slot);
             }
@@ -455,12 +461,12 @@ class RandomPlay : public ::testing::Test {
         if (journalBytes() != bytesBefore) {
             return "the window's load wrote the journal";
         }
-        if (model.moveFrom != before.moveFrom || model.moveTo != before.moveTo) {
+        if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo()) {
             return "the window's load moved the registers";
         }
         for (int i = 0; i < BoardSquares; ++i) {
             if (model.occupant(i) != startOccupant(i) || view.visible[i] ||
-                model.squareImage[i] != before.squareImage[i]) {
+                model.squareImage(i) != before.squareImage(i)) {
                 return "not the hidden start position: " + describe(model, i);
             }
         }
@@ -544,7 +550,7 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
             } else {
                 std::vector<int> occupied;
                 for (int i = 0; i < BoardSquares; ++i) {
-                    if (model.occupant(i) != NoPiece) {
+                    if (model.occupant(i) != Occupant::None) {
                         occupied.push_back(i);
                     }
                 }
@@ -555,11 +561,13 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
             if (below(100) < 70) {
                 // Prefer a target the rules accept, so that moves outnumber refusals.
                 std::vector<int> accepted;
-                const int a = model.occupant(s), ac = model.color(s);
+                const Occupant a = model.occupant(s);
+                const std::optional<SquareColor> ac = model.squareColor(s);
                 for (int i = 0; i < BoardSquares; ++i) {
-                    const int b = model.occupant(i), bc = model.color(i);
-                    if (a != NoPiece &&
-                        ((b == NoPiece && bc != ac) || (b != NoPiece && b != a && bc == ac))) {
+                    const Occupant b = model.occupant(i);
+                    const std::optional<SquareColor> bc = model.squareColor(i);
+                    if (a != Occupant::None && ((b == Occupant::None && bc != ac) ||
+                                                (b != Occupant::None && b != a && bc == ac))) {
                         accepted.push_back(i);
                     }
                 }
@@ -568,7 +576,7 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
                 }
             }
             op = "drop " + std::to_string(s) + " on " + std::to_string(t);
-            game.dropPiece(view, s, t);
+            game.dropPiece(view, {s, t});
             error = checkDrop(before, bytesBefore, viewBefore.beeps, s, t, kind);
             lastWasBoardMove =
                 (kind == "step" || kind == "capture") && isBoardSquare(s) && isBoardSquare(t);

@@ -77,7 +77,7 @@ class ReadOnlyProgramFolderTest : public QObject {
     void startGame();
     void drop(int source, int target);
     // The square's view shows the file of that name, and the model holds the occupant.
-    void expectSquare(int index, const char* picture, int occupant);
+    void expectSquare(int index, const char* picture, Occupant occupant);
 
     std::optional<QTemporaryDir> folder_;
     std::optional<QTemporaryDir> stateHome_;
@@ -136,7 +136,7 @@ void ReadOnlyProgramFolderTest::drop(int source, int target) {
     QVERIFY(event.isAccepted());
 }
 
-void ReadOnlyProgramFolderTest::expectSquare(int index, const char* picture, int occupant) {
+void ReadOnlyProgramFolderTest::expectSquare(int index, const char* picture, Occupant occupant) {
     const QImage shown = square(index)->picture().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage file = QImage(path(picture)).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!file.isNull() && shown == file,
@@ -194,19 +194,19 @@ void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
 
     // A step, then a capture: both are played although nothing can be recorded on disk.
     CHECKED(drop(9, 17));
-    CHECKED(expectSquare(9, "board3.bmp", NoPiece));
-    CHECKED(expectSquare(17, "YellowR.bmp", YellowPiece));
+    CHECKED(expectSquare(9, "board3.bmp", Occupant::None));
+    CHECKED(expectSquare(17, "YellowR.bmp", Occupant::Yellow));
     CHECKED(drop(17, 49));
-    CHECKED(expectSquare(17, "board2.bmp", NoPiece));
-    CHECKED(expectSquare(49, "YellowR.bmp", YellowPiece));
+    CHECKED(expectSquare(17, "board2.bmp", Occupant::None));
+    CHECKED(expectSquare(49, "YellowR.bmp", Occupant::Yellow));
 
     // Cancel takes back the capture, twice the same, and never reaches further back.
     for (int repeat = 0; repeat < 2; ++repeat) {
         click("Command5");
-        CHECKED(expectSquare(17, "YellowR.bmp", YellowPiece));
-        CHECKED(expectSquare(49, "WhiteR.bmp", WhitePiece));
-        CHECKED(expectSquare(9, "board3.bmp", NoPiece));
-        CHECKED(expectSquare(41, "board3.bmp", NoPiece));
+        CHECKED(expectSquare(17, "YellowR.bmp", Occupant::Yellow));
+        CHECKED(expectSquare(49, "WhiteR.bmp", Occupant::White));
+        CHECKED(expectSquare(9, "board3.bmp", Occupant::None));
+        CHECKED(expectSquare(41, "board3.bmp", Occupant::None));
     }
 
     // A new game cancels nothing, whatever the folder still holds.
@@ -214,10 +214,10 @@ void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
     CHECKED(drop(9, 17));
     CHECKED(startGame());
     click("Command5");
-    CHECKED(expectSquare(9, "YellowB.bmp", YellowPiece));
-    CHECKED(expectSquare(17, "board2.bmp", NoPiece));
-    CHECKED(expectSquare(49, "WhiteR.bmp", WhitePiece));
-    CHECKED(expectSquare(41, "board3.bmp", NoPiece));
+    CHECKED(expectSquare(9, "YellowB.bmp", Occupant::Yellow));
+    CHECKED(expectSquare(17, "board2.bmp", Occupant::None));
+    CHECKED(expectSquare(49, "WhiteR.bmp", Occupant::White));
+    CHECKED(expectSquare(41, "board3.bmp", Occupant::None));
 
     // The last record is the game start, wherever it could be kept.
     const QByteArray gameStart = " 99 \r\n";

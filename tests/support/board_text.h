@@ -21,13 +21,13 @@ inline void setBoard(BoardModel& model, const std::array<std::string_view, 8>& r
         }
         for (int column = 0; column < 8; ++column) {
             const int i = row * 8 + column;
-            const int occupant = text[column] == 'Y'   ? YellowPiece
-                                 : text[column] == 'W' ? WhitePiece
-                                                       : NoPiece;
-            model.squareId[i] = i;
-            model.squareColor[i] = checkerboardColor(i);
-            model.squareOccupant[i] = occupant;
-            model.squareImage[i] = std::string(imageFor(occupant, checkerboardColor(i)));
+            const Occupant occupant = text[column] == 'Y'   ? Occupant::Yellow
+                                      : text[column] == 'W' ? Occupant::White
+                                                            : Occupant::None;
+            model.identifySquare(i);
+            model.setSquareColor(i, checkerboardColor(i));
+            model.setSquareOccupant(i, occupant);
+            model.setSquareImage(i, std::string(imageFor(occupant, checkerboardColor(i))));
         }
     }
 }
@@ -37,8 +37,8 @@ inline std::array<std::string, 8> boardRows(const BoardModel& model) {
     std::array<std::string, 8> rows;
     for (int row = 7; row >= 0; --row) {
         for (int column = 0; column < 8; ++column) {
-            const int o = model.occupant(row * 8 + column);
-            rows[7 - row] += o == YellowPiece ? 'Y' : o == WhitePiece ? 'W' : '.';
+            const Occupant o = model.occupant(row * 8 + column);
+            rows[7 - row] += o == Occupant::Yellow ? 'Y' : o == Occupant::White ? 'W' : '.';
         }
     }
     return rows;

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "journal/last_move_journal.h"
 #include "model/board_model.h"
+#include "model_columns.h"
 #include "recording_view.h"
 #include "temp_program_dir.h"
 

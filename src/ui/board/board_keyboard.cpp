@@ -6,13 +6,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <utility>
-
 namespace kelvor {
 
-BoardKeyboard::BoardKeyboard(const std::array<SquareView*, ViewCount>& squares,
-                             std::function<void(int, int)> drop, QObject* parent)
-    : QObject(parent), squares_(squares), drop_(std::move(drop)) {
+BoardKeyboard::BoardKeyboard(const std::array<SquareView*, ViewCount>& squares, QObject* parent)
+    : QObject(parent), squares_(squares) {
     for (int i = 0; i < BoardSquares; ++i) {
         squares_[i]->installEventFilter(this);
         squares_[i]->setFocusPolicy(i == tabStop_ ? Qt::TabFocus : Qt::NoFocus);
@@ -153,7 +150,7 @@ void BoardKeyboard::liftOrDrop(int square) {
     const int source = *lifted_;
     putBack();
     if (source != square) {
-        drop_(source, square);
+        squares_[square]->receiveDrop(source);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -18,15 +17,13 @@ class SquareView;
 // window's Tab order; the arrow keys move the focus between visible squares
 // as they lie on screen (Up towards the top row); Space or Enter lifts the
 // piece on the focused square and, pressed on another square, drops it there
-// through the same call a mouse drop makes. Esc, or pressing again on the
+// as a mouse drop does, so the square asks for the move. Esc, or pressing again on the
 // lifted square, puts the piece back without a move. Palette slots and
 // hidden squares never take the focus.
 class BoardKeyboard : public QObject {
     Q_OBJECT
   public:
-    // `drop(source, target)` is the board window's drop of a dragged square.
-    BoardKeyboard(const std::array<SquareView*, ViewCount>& squares,
-                  std::function<void(int source, int target)> drop, QObject* parent = nullptr);
+    BoardKeyboard(const std::array<SquareView*, ViewCount>& squares, QObject* parent = nullptr);
 
     // The square that takes the focus when Tab reaches the board.
     int tabStop() const { return tabStop_; }
@@ -54,7 +51,6 @@ class BoardKeyboard : public QObject {
     void liftOrDrop(int square);
 
     const std::array<SquareView*, ViewCount>& squares_;
-    std::function<void(int, int)> drop_;
     int tabStop_ = 0;
     std::optional<int> lifted_;
 };

@@ -172,7 +172,7 @@ void BoardWindow::createSquareViews(QWidget* canvas) {
             view->setPicture(paletteSlotPicture(i), pictureSubject(paletteSlot(i).image));
         }
         view->hide();
-        connect(view, &SquareView::dropped, this, &BoardWindow::dropSquare);
+        connect(view, &SquareView::moveRequested, this, &BoardWindow::playMove);
         connect(view, &SquareView::informationRequested, this,
                 [this, i] { showSquareInformation(i); });
         squares_[i] = view;
@@ -180,8 +180,7 @@ void BoardWindow::createSquareViews(QWidget* canvas) {
 }
 
 void BoardWindow::createKeyboard() {
-    keyboard_ = new BoardKeyboard(
-        squares_, [this](int source, int target) { dropSquare(target, source); }, this);
+    keyboard_ = new BoardKeyboard(squares_, this);
     connect(keyboard_, &BoardKeyboard::focusMoved, this,
             [this](SquareView* square) { scrollArea_->ensureWidgetVisible(square, 0, 0); });
 }
@@ -264,8 +263,8 @@ void BoardWindow::cancelLastMove() {
     game_.cancelLastMove(*this);
 }
 
-void BoardWindow::dropSquare(int target, int source) {
-    game_.dropPiece(*this, source, target);
+void BoardWindow::playMove(Move move) {
+    game_.dropPiece(*this, move);
 }
 
 void BoardWindow::showModelDump() {
@@ -274,7 +273,7 @@ void BoardWindow::showModelDump() {
 }
 
 void BoardWindow::showJournalRecord() {
-    const std::string text = journalViewText(game_.model(), game_.journal().readValues());
+    const std::string text = journalViewText(game_.loadJournalRecord());
     inspectionText_->clear();
     inspectionText_->setPlainText(forDisplay(text));
 }

@@ -2,6 +2,7 @@
 
 #include "game/board_view.h"
 #include "model/codes.h"
+#include "model/move.h"
 #include "square_drag.h"
 
 #include <QWidget>
@@ -55,7 +56,7 @@ class BoardWindow : public QWidget, public BoardView {
     void countYellowWin();
     void resetCounter();
     void cancelLastMove();
-    void dropSquare(int target, int source);
+    void playMove(Move move);
 
     // Inspection aids for whoever builds or tests the game. Their controls
     // stay hidden, and a press on a square always starts a drag, so players

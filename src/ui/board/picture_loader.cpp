@@ -31,15 +31,15 @@ constexpr int PaletteDiscMargin = 2; // the board pictures leave about 5 pixels
 // Qt's name for a picture drawn at twice the resolution: "YellowB@2x.bmp".
 constexpr char DoubleResolutionSuffix[] = "@2x";
 
-QColor fillColor(int color) {
-    return color == ColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0);
+QColor fillColor(SquareColor color) {
+    return color == SquareColor::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
 
-QColor discColor(int occupant, int color) {
-    if (occupant == WhitePiece) {
+QColor discColor(Occupant occupant, SquareColor color) {
+    if (occupant == Occupant::White) {
         return QColor(255, 255, 255);
     }
-    return color == ColorRed ? QColor(255, 255, 128) : QColor(255, 255, 0);
+    return color == SquareColor::Red ? QColor(255, 255, 128) : QColor(255, 255, 0);
 }
 
 std::uint32_t littleEndian32(const QByteArray& bytes, int at) {
@@ -111,7 +111,7 @@ QPixmap paletteSlotPicture(int slot) {
     const PaletteSlot& entry = paletteSlot(slot);
     QPixmap picture(PictureSide, PictureSide);
     picture.fill(fillColor(entry.color));
-    if (entry.occupant != NoPiece) {
+    if (entry.occupant != Occupant::None) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

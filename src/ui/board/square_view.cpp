@@ -187,7 +187,11 @@ void SquareView::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    emit dropped(index_, *source);
+    receiveDrop(*source);
+}
+
+void SquareView::receiveDrop(int source) {
+    emit moveRequested(Move{.from = source, .to = index_});
 }
 
 } // namespace kelvor

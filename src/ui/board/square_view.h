@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/move.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -31,6 +33,10 @@ class SquareView : public QWidget {
     // `subject` says in words what the picture shows, for assistive tools.
     void setPicture(const QPixmap& picture, const QString& subject);
 
+    // A square of this window, possibly this very one, is dropped here, by
+    // the mouse or from the keyboard: asks for the move.
+    void receiveDrop(int source);
+
     // A piece lifted from the keyboard: marked on screen and told to assistive tools.
     void setLifted(bool lifted);
     bool isLifted() const { return lifted_; }
@@ -38,8 +44,8 @@ class SquareView : public QWidget {
     QSize sizeHint() const override;
 
   signals:
-    // A square of this window, possibly this very one, was dropped here.
-    void dropped(int target, int source);
+    // A move onto this square was asked for (see receiveDrop()).
+    void moveRequested(kelvor::Move move);
     // Asks for this square's cells. A press always starts a drag, so a player
     // never sends it; inspection tools do.
     void informationRequested();

@@ -14,13 +14,13 @@ std::string matrixDumpText(const BoardModel& model, const Clock& time) {
     std::string text = time.timeOfDay();
     for (int i = 0; i < EntryCount; ++i) {
         text += LineEnd;
-        text += numberText(model.squareId[i]);
+        text += numberText(model.squareId(i));
         text += Gap;
-        text += numberText(model.squareOccupant[i]);
+        text += numberText(codeOf(model.squareOccupant(i)));
         text += Gap;
-        text += numberText(model.squareColor[i]);
+        text += numberText(codeOf(model.squareColor(i)));
         text += Gap;
-        text += model.squareImage[i].value_or(std::string());
+        text += model.squareImage(i).value_or(std::string());
         text += LineEnd;
     }
     return text;

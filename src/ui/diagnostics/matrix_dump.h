@@ -4,7 +4,7 @@
 
 namespace kelvor {
 
-struct BoardModel;
+class BoardModel;
 class Clock;
 
 // The whole model as text: the time of day, then one line per entry 0..70

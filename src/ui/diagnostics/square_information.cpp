@@ -9,8 +9,9 @@ std::string squareInformationText(const BoardModel& model, int entry) {
     if (!isEntry(entry)) {
         return {};
     }
-    return numberText(model.squareId[entry]) + "   " + numberText(model.squareColor[entry]) +
-           "   " + numberText(model.squareOccupant[entry]);
+    return numberText(model.squareId(entry)) + "   " +
+           numberText(codeOf(model.squareColor(entry))) + "   " +
+           numberText(codeOf(model.squareOccupant(entry)));
 }
 
 } // namespace kelvor

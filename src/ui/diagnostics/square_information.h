@@ -4,7 +4,7 @@
 
 namespace kelvor {
 
-struct BoardModel;
+class BoardModel;
 
 // One entry's id, colour and occupant (colour before occupant), for a message box.
 std::string squareInformationText(const BoardModel& model, int entry); // entry in 0..70

@@ -185,8 +185,8 @@ class BoardKeyboardTest : public QObject {
         type(keys);
 
         QCOMPARE(program->journal(), byMouse.journal());
-        QCOMPARE(program->session->model.moveFrom, byMouse.session->model.moveFrom);
-        QCOMPARE(program->session->model.moveTo, byMouse.session->model.moveTo);
+        QCOMPARE(program->session->model.moveFrom(), byMouse.session->model.moveFrom());
+        QCOMPARE(program->session->model.moveTo(), byMouse.session->model.moveTo());
         for (int i = 0; i < BoardSquares; ++i) {
             QCOMPARE(shownImage(squareView(*form, i)), shownImage(squareView(*mouseForm, i)));
             QCOMPARE(squareView(*form, i)->accessibleName(),
@@ -212,8 +212,8 @@ class BoardKeyboardTest : public QObject {
         QVERIFY(!squareView(*form, 9)->isLifted());
         QCOMPARE(squareView(*form, 9)->accessibleDescription(), QString());
         QCOMPARE(program->journal(), journal);
-        QVERIFY(!program->session->model.moveFrom.has_value());
-        QCOMPARE(program->session->model.occupant(9), YellowPiece);
+        QVERIFY(!program->session->model.moveFrom().has_value());
+        QCOMPARE(program->session->model.occupant(9), Occupant::Yellow);
         // And the next press lifts anew.
         type("space");
         QVERIFY(squareView(*form, focusedSquare())->isLifted());
@@ -225,7 +225,7 @@ class BoardKeyboardTest : public QObject {
         QTest::keyClick(square, Qt::Key_Space);
         QTest::keyClick(squareView(*form, 17), Qt::Key_Space);
         QVERIFY(!square->isLifted());
-        QVERIFY(!program->session->model.moveFrom.has_value());
+        QVERIFY(!program->session->model.moveFrom().has_value());
         QVERIFY(!program->dir.exists("LastMove.dat"));
     }
 
@@ -345,7 +345,7 @@ class BoardKeyboardTest : public QObject {
 
     void winnerLineIsAnnounced() {
         pressStartGame(*form);
-        program->session->model.squareOccupant[60] = YellowPiece;
+        program->session->model.setSquareOccupant(60, Occupant::Yellow);
         notes.clear();
         enterTheBoard();
         type("up right space up space");

@@ -291,14 +291,14 @@ class BoardWindowTest : public QObject {
 
         QCOMPARE(program->journal(), std::string(" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n"
                                                  " 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n"));
-        QCOMPARE(program->session->model.occupant(9), NoPiece);
-        QCOMPARE(program->session->model.occupant(17), YellowPiece);
+        QCOMPARE(program->session->model.occupant(9), Occupant::None);
+        QCOMPARE(program->session->model.occupant(17), Occupant::Yellow);
         expectBoard({"WWWWWWWW", "WWWWWWWW", "........", "........", "........", ".Y......",
                      "Y.YYYYYY", "YYYYYYYY"});
 
         form->findChild<QAbstractButton*>("Command5")->click();
         expectBoard(StartRows);
-        QCOMPARE(program->session->model.occupant(9), YellowPiece);
+        QCOMPARE(program->session->model.occupant(9), Occupant::Yellow);
     }
 
     void squareTakesADropOfItself() {
@@ -307,8 +307,8 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = dragSquare(*form, 9, 9);
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
-        QCOMPARE(program->session->model.moveFrom, std::optional<int>(9));
-        QCOMPARE(program->session->model.moveTo, std::optional<int>(9));
+        QCOMPARE(program->session->model.moveFrom(), std::optional<int>(9));
+        QCOMPARE(program->session->model.moveTo(), std::optional<int>(9));
         QCOMPARE(program->journal(), journalBefore);
         expectBoard(StartRows);
     }
@@ -372,7 +372,7 @@ class BoardWindowTest : public QObject {
         QVERIFY(!outcome.moveAccepted);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
-        QVERIFY(!program->session->model.moveTo.has_value());
+        QVERIFY(!program->session->model.moveTo().has_value());
         expectBoard(StartRows);
     }
 
@@ -381,8 +381,8 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = dragSquare(*form, 9, 17);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
-        QVERIFY(!program->session->model.moveFrom.has_value());
-        QCOMPARE(program->session->model.occupant(17), NoPiece);
+        QVERIFY(!program->session->model.moveFrom().has_value());
+        QCOMPARE(program->session->model.occupant(17), Occupant::None);
         QVERIFY(!program->dir.exists("LastMove.dat"));
     }
 
@@ -403,7 +403,7 @@ class BoardWindowTest : public QObject {
         const DropOutcome outcome = deliverDrop(widget, *data);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
-        QVERIFY(!program->session->model.moveFrom.has_value());
+        QVERIFY(!program->session->model.moveFrom().has_value());
         expectBoard(StartRows);
     }
 
@@ -484,11 +484,11 @@ class BoardWindowTest : public QObject {
         }
         // The game state outlives the window; opening it pre-sets the board anew.
         const BoardModel& model = program->session->model;
-        QCOMPARE(model.moveFrom, std::optional<int>(9));
-        QCOMPARE(model.moveTo, std::optional<int>(17));
-        QCOMPARE(model.squareImage[17], std::optional<std::string>("YellowR.bmp"));
-        QCOMPARE(model.occupant(9), YellowPiece);
-        QCOMPARE(model.occupant(17), NoPiece);
+        QCOMPARE(model.moveFrom(), std::optional<int>(9));
+        QCOMPARE(model.moveTo(), std::optional<int>(17));
+        QCOMPARE(model.squareImage(17), std::optional<std::string>("YellowR.bmp"));
+        QCOMPARE(model.occupant(9), Occupant::Yellow);
+        QCOMPARE(model.occupant(17), Occupant::None);
         QCOMPARE(program->journal(), journal);
 
         pressStartGame(*form);

@@ -24,14 +24,14 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 void expectSameModel(const BoardModel& actual, const BoardModel& expected) {
-    EXPECT_EQ(actual.moveFrom, expected.moveFrom);
-    EXPECT_EQ(actual.moveTo, expected.moveTo);
+    EXPECT_EQ(actual.moveFrom(), expected.moveFrom());
+    EXPECT_EQ(actual.moveTo(), expected.moveTo());
     for (int i = 0; i < EntryCount; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
-        EXPECT_EQ(actual.squareId[i], expected.squareId[i]);
-        EXPECT_EQ(actual.squareColor[i], expected.squareColor[i]);
-        EXPECT_EQ(actual.squareOccupant[i], expected.squareOccupant[i]);
-        EXPECT_EQ(actual.squareImage[i], expected.squareImage[i]);
+        EXPECT_EQ(actual.squareId(i), expected.squareId(i));
+        EXPECT_EQ(actual.squareColor(i), expected.squareColor(i));
+        EXPECT_EQ(actual.squareOccupant(i), expected.squareOccupant(i));
+        EXPECT_EQ(actual.squareImage(i), expected.squareImage(i));
     }
 }
 
@@ -88,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Entries, MatrixDumpAfterStartGame,
                                            DumpLine{"SpareStaysUnset", 70, "         "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever number a cell holds, the dump writes it as it is.
 TEST_F(MatrixDumpTest, NegativeNumbersHaveNoLeadingSpace) {
-    model.squareId[70] = -3;
-    model.squareOccupant[70] = 12;
-    EXPECT_EQ(entryLine(70), "-3    12      ");
+    model.setSquareOccupant(70, static_cast<Occupant>(-3));
+    model.setSquareColor(70, static_cast<SquareColor>(12));
+    EXPECT_EQ(entryLine(70), "   -3    12   ");
 }
 
 class SquareInformationTest : public GameFixture {};
@@ -131,8 +132,8 @@ class JournalViewTest : public GameFixture, public ::testing::WithParamInterface
   protected:
     void SetUp() override {
         startGame();
-        model.moveFrom = 3;
-        model.moveTo = 4;
+        model.setMoveFrom(3);
+        model.setMoveTo(4);
     }
 };
 
@@ -141,7 +142,7 @@ TEST_P(JournalViewTest, ShowsTheRecordAndWritesOnlyWhatFits) {
     BoardModel expected = model;
     GetParam().writes(expected);
 
-    EXPECT_EQ(journalViewText(model, journal.readValues()), GetParam().text);
+    EXPECT_EQ(journalViewText(game.loadJournalRecord()), GetParam().text);
     expectSameModel(model, expected);
 }
 
@@ -152,19 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
                     " 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n",
                     " 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 17\r\nYellowR.bmp\r\n 10\r\n 1",
                     [](BoardModel& m) {
-                        m.moveFrom = 9;
-                        m.moveTo = 17;
-                        m.squareOccupant[17] = YellowPiece;
-                        m.squareImage[17] = "YellowR.bmp";
+                        m.setMoveFrom(9);
+                        m.setMoveTo(17);
+                        m.setSquareOccupant(17, Occupant::Yellow);
+                        m.setSquareImage(17, "YellowR.bmp");
                     }},
         // The marker names no square: that half writes nothing, not even moveFrom.
         JournalCase{"GameStartRecord",
                     " 99 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 17 \r\nYellowR.bmp\r\n 10 \r\n 1 \r\n",
                     " 99\r\nWhiteR.bmp\r\n 10\r\n 2\r\n--------\r\n 17\r\nYellowR.bmp\r\n 10\r\n 1",
                     [](BoardModel& m) {
-                        m.moveTo = 17;
-                        m.squareOccupant[17] = YellowPiece;
-                        m.squareImage[17] = "YellowR.bmp";
+                        m.setMoveTo(17);
+                        m.setSquareOccupant(17, Occupant::Yellow);
+                        m.setSquareImage(17, "YellowR.bmp");
                     }},
         JournalCase{"HostileValuesWriteNothing",
                     "500\r\nevil.exe\r\n7\r\n9\r\n-1\r\n../x\r\n1e9\r\nabc\r\n",
@@ -181,21 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
                     " 12 \r\nnotes.txt\r\n 3 \r\n 7 \r\n 70 \r\n\r\n\r\n\r\n",
                     " 12\r\nnotes.txt\r\n 3\r\n 7\r\n--------\r\n 70\r\n\r\n\r\n",
                     [](BoardModel& m) {
-                        m.moveFrom = 12;
-                        m.moveTo = 70;
+                        m.setMoveFrom(12);
+                        m.setMoveTo(70);
                     }},
         JournalCase{"EmptyLinesUnsetTheCells",
                     " 12 \r\n\r\n\r\n\r\n 13 \r\nWHITEB.BMP\r\n 5 \r\n 2 \r\n",
                     " 12\r\n\r\n\r\n\r\n--------\r\n 13\r\nWHITEB.BMP\r\n 5\r\n 2",
                     [](BoardModel& m) {
-                        m.moveFrom = 12;
-                        m.squareImage[12].reset();
-                        m.squareColor[12].reset();
-                        m.squareOccupant[12].reset();
-                        m.moveTo = 13;
-                        m.squareImage[13] = "WhiteB.bmp";
-                        m.squareColor[13] = ColorBlack;
-                        m.squareOccupant[13] = WhitePiece;
+                        m.setMoveFrom(12);
+                        m.setSquareImage(12, std::nullopt);
+                        m.setSquareColor(12, std::nullopt);
+                        m.setSquareOccupant(12, std::nullopt);
+                        m.setMoveTo(13);
+                        m.setSquareImage(13, "WhiteB.bmp");
+                        m.setSquareColor(13, SquareColor::Black);
+                        m.setSquareOccupant(13, Occupant::White);
                     }},
         JournalCase{"ShortFileShowsNothing", " 9 \r\nYellowB.bmp\r\n 5 \r\n", "",
                     [](BoardModel&) {}}),
@@ -207,21 +208,21 @@ TEST_F(JournalViewOfTheGameTest, WithoutAFileShowsNothingAndKeepsTheModel) {
     startGame();
     ASSERT_TRUE(std::filesystem::remove(dir.file("LastMove.dat")));
     const BoardModel before = model;
-    EXPECT_EQ(journalViewText(model, journal.readValues()), "");
+    EXPECT_EQ(journalViewText(game.loadJournalRecord()), "");
     expectSameModel(model, before);
 }
 
 TEST_F(JournalViewOfTheGameTest, AfterAMovePutsTheFormerSquaresBackIntoTheModel) {
     startGame();
-    game.dropPiece(view, 9, 17);
-    ASSERT_EQ(model.occupant(17), YellowPiece);
+    game.dropPiece(view, {9, 17});
+    ASSERT_EQ(model.occupant(17), Occupant::Yellow);
 
-    EXPECT_EQ(journalViewText(model, journal.readValues()),
+    EXPECT_EQ(journalViewText(game.loadJournalRecord()),
               " 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 17\r\nboard2.bmp\r\n 10\r\n 0");
-    EXPECT_EQ(model.occupant(9), YellowPiece);
-    EXPECT_EQ(model.squareImage[9], "YellowB.bmp");
-    EXPECT_EQ(model.occupant(17), NoPiece);
-    EXPECT_EQ(model.squareImage[17], "board2.bmp");
+    EXPECT_EQ(model.occupant(9), Occupant::Yellow);
+    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(model.occupant(17), Occupant::None);
+    EXPECT_EQ(model.squareImage(17), "board2.bmp");
 }
 
 } // namespace

@@ -90,8 +90,8 @@ class HiddenAidsTest : public QObject {
         QCOMPARE(text1Lines(), QStringList({" 9", "YellowB.bmp", " 5", " 1", "--------", " 17",
                                             "board2.bmp", " 10", " 0"}));
         const BoardModel& model = program->session->model;
-        QCOMPARE(model.occupant(9), YellowPiece);
-        QCOMPARE(model.occupant(17), NoPiece);
+        QCOMPARE(model.occupant(9), Occupant::Yellow);
+        QCOMPARE(model.occupant(17), Occupant::None);
         // Model and squares disagree now: the aid restores no picture.
         QCOMPARE(shownImage(squareView(*form, 9)), nineBefore);
         QCOMPARE(shownImage(squareView(*form, 17)), seventeenBefore);
@@ -102,8 +102,8 @@ class HiddenAidsTest : public QObject {
         text1()->setPlainText("old");
         button("Command7")->click();
         QCOMPARE(text1()->toPlainText(), QString());
-        QVERIFY(!program->session->model.moveFrom.has_value());
-        QVERIFY(!program->session->model.moveTo.has_value());
+        QVERIFY(!program->session->model.moveFrom().has_value());
+        QVERIFY(!program->session->model.moveTo().has_value());
     }
 
     void squareInformationShowsIdColourAndOccupant() {
@@ -122,7 +122,7 @@ class HiddenAidsTest : public QObject {
         QTest::mouseClick(nine, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
         QTest::qWait(100);
         QCOMPARE(shownMessage(), nullptr);
-        QCOMPARE(program->session->model.occupant(9), YellowPiece);
+        QCOMPARE(program->session->model.occupant(9), Occupant::Yellow);
     }
 };
 

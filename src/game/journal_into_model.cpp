@@ -1,0 +1,42 @@
+#include "journal_into_model.h"
+
+#include "journal/journal_record.h"
+#include "journal/last_move_journal.h"
+#include "model/board_model.h"
+
+namespace kelvor {
+
+namespace {
+
+// One half of the record: the register names the square only when it is an entry.
+void loadSquare(BoardModel& model, const JournalValues& values, int first,
+                void (BoardModel::*setRegister)(int)) {
+    const auto square = looseSquare(values, first);
+    if (!square) {
+        return;
+    }
+    (model.*setRegister)(square->index);
+    if (square->image) {
+        model.setSquareImage(square->index, *square->image);
+    }
+    if (square->color) {
+        model.setSquareColor(square->index, *square->color);
+    }
+    if (square->occupant) {
+        model.setSquareOccupant(square->index, *square->occupant);
+    }
+}
+
+} // namespace
+
+std::optional<JournalValues> loadJournalIntoModel(BoardModel& model,
+                                                  const LastMoveJournal& journal) {
+    auto record = journal.readValues();
+    if (record) {
+        loadSquare(model, *record, 0, &BoardModel::setMoveFrom);
+        loadSquare(model, *record, 4, &BoardModel::setMoveTo);
+    }
+    return record;
+}
+
+} // namespace kelvor
