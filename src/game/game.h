@@ -32,7 +32,7 @@ class Game {
     void dropPiece(BoardView& view, Move move);
     void cancelLastMove(BoardView& view);
     // For the hidden journal view: the journal's record written into the
-    // model as far as it fits (see loadJournalRecord()), no view touched.
+    // model as far as it fits (see loadJournalIntoModel()), no view touched.
     // Gives the record; nothing when the file is missing or short.
     std::optional<JournalValues> loadJournalRecord();
 

@@ -17,8 +17,8 @@ class SquareView;
 // window's Tab order; the arrow keys move the focus between visible squares
 // as they lie on screen (Up towards the top row); Space or Enter lifts the
 // piece on the focused square and, pressed on another square, drops it there
-// as a mouse drop does, so the square asks for the move. Esc, or pressing again on the
-// lifted square, puts the piece back without a move. Palette slots and
+// as a mouse drop does: that square asks for the move. Esc, or pressing again
+// on the lifted square, puts the piece back without a move. Palette slots and
 // hidden squares never take the focus.
 class BoardKeyboard : public QObject {
     Q_OBJECT
