@@ -88,7 +88,7 @@ struct Inspected {
 
 Inspected inspect(const fs::path& path) {
     Inspected found;
-    const TrustedPath resolved = resolveTrustedPath(path);
+    const TrustedPath resolved = resolveTrustedPath(path, PathEnd::File);
     found.target = resolved.path;
     found.check = resolved.refusal.empty()
                       ? stateOf(resolved.path, &found.status)
@@ -292,7 +292,7 @@ std::optional<std::string> writeJournalFile(const fs::path& path, std::string_vi
 }
 
 void removeStaleTemporaries(const fs::path& path) {
-    const TrustedPath journal = resolveTrustedPath(path);
+    const TrustedPath journal = resolveTrustedPath(path, PathEnd::File);
     if (!journal.refusal.empty()) {
         return;
     }

@@ -23,17 +23,23 @@ std::string octal(mode_t mode) {
     return text;
 }
 
+// Creates what is missing of `folder`, one part after the other, each part
+// reached through trusted links only, so no planted link decides where.
 std::optional<std::string> makeMissingFolders(const fs::path& folder) {
     fs::path prefix;
     for (const fs::path& part : folder) {
         prefix /= part;
-        if (mkdir(prefix.c_str(), PrivateFolderMode) == 0 || errno == EEXIST) {
+        const TrustedPath resolved = resolveTrustedPath(prefix, PathEnd::Folder);
+        if (!resolved.refusal.empty()) {
+            return resolved.refusal;
+        }
+        if (mkdir(resolved.path.c_str(), PrivateFolderMode) == 0 || errno == EEXIST) {
             continue;
         }
         if (errno == ENOTDIR) {
-            return prefix.parent_path().string() + " is not a folder";
+            return resolved.path.parent_path().string() + " is not a folder";
         }
-        return "cannot create " + prefix.string() + ": " + std::strerror(errno);
+        return "cannot create " + resolved.path.string() + ": " + std::strerror(errno);
     }
     return std::nullopt;
 }
@@ -65,7 +71,7 @@ std::optional<std::string> preparePrivateFolder(const fs::path& folder) {
     if (auto refusal = makeMissingFolders(folder)) {
         return refusal;
     }
-    const TrustedPath resolved = resolveTrustedPath(folder);
+    const TrustedPath resolved = resolveTrustedPath(folder, PathEnd::Folder);
     if (!resolved.refusal.empty()) {
         return resolved.refusal;
     }

@@ -54,7 +54,7 @@ std::vector<fs::path> reversedParts(const fs::path& path) {
 
 } // namespace
 
-TrustedPath resolveTrustedPath(const fs::path& path) {
+TrustedPath resolveTrustedPath(const fs::path& path, PathEnd end) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     if (error) {
@@ -86,7 +86,7 @@ TrustedPath resolveTrustedPath(const fs::path& path) {
             return {next, "cannot reach " + next.string() + ": " + std::strerror(errno)};
         }
         if (S_ISLNK(status.st_mode)) {
-            std::string refusal = linkRefusal(next, current, status, pending.empty());
+            std::string refusal = linkRefusal(next, current, status, end == PathEnd::File && pending.empty());
             if (refusal.empty() && ++links > MaxLinks) {
                 refusal = next.string() + " is one link too many in a row";
             }

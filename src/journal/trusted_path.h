@@ -11,13 +11,18 @@ struct TrustedPath {
     std::string refusal;        // empty when `path` may be used
 };
 
-// Resolves `path` as the kernel would, but follows a link that names the file
-// itself (the last part, or where a chain of links for it leads) only when
-// the running user owns that link: nobody else can point the journal at
-// another file. A link to a folder on the way is followed unless it sits in
-// a folder others may write and that has the sticky bit, and belongs neither
-// to the running user nor to that folder's owner (as with the kernel's
-// protected_symlinks, on or off).
-TrustedPath resolveTrustedPath(const std::filesystem::path& path);
+enum class PathEnd {
+    File,   // the path names a file to be written
+    Folder, // the path names a folder
+};
+
+// Resolves `path` as the kernel would, with the kernel's protected_symlinks
+// rule applied whether the kernel has it on or not: a link is not followed
+// when it sits in a folder others may write that has the sticky bit, and
+// belongs neither to the running user nor to that folder's owner. A link
+// that names a file (the last part, or where a chain of links for it leads)
+// is followed only when the running user owns it: nobody else can point the
+// journal at another file.
+TrustedPath resolveTrustedPath(const std::filesystem::path& path, PathEnd end);
 
 } // namespace kelvor
