@@ -225,11 +225,11 @@ std::optional<std::string> rewriteInPlace(const fs::path& target, std::string_vi
     const ssize_t got = pread(fd, old.data(), old.size(), 0);
     old.resize(got > 0 ? std::size_t(got) : 0);
 
-    const int reserved = posix_fallocate(fd, 0, off_t(bytes.size()));
-    if (reserved == ENOSPC || reserved == EDQUOT || reserved == EFBIG) {
-        errno = reserved;
+    // Reserved without changing the length, so that until the write the file
+    // holds exactly the old record.
+    const bool reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) == 0;
+    if (!reserved && errno != EOPNOTSUPP && errno != ENOSYS) {
         error = lastError("no room to write " + target.string());
-        restore(fd, {}, opened.st_size); // a partly done reservation may have grown it
     } else if (!writeAllAt(fd, bytes, 0)) {
         error = lastError("cannot write " + target.string());
         restore(fd, old, opened.st_size);

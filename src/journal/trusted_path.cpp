@@ -86,7 +86,8 @@ TrustedPath resolveTrustedPath(const fs::path& path, PathEnd end) {
             return {next, "cannot reach " + next.string() + ": " + std::strerror(errno)};
         }
         if (S_ISLNK(status.st_mode)) {
-            std::string refusal = linkRefusal(next, current, status, end == PathEnd::File && pending.empty());
+            std::string refusal =
+                linkRefusal(next, current, status, end == PathEnd::File && pending.empty());
             if (refusal.empty() && ++links > MaxLinks) {
                 refusal = next.string() + " is one link too many in a row";
             }

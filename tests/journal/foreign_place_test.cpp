@@ -87,30 +87,30 @@ TEST_P(ForeignPlace, IsRefusedAndTheWarningSaysWhy) {
                                                                 : places.program / "LastMove.dat";
     const std::string expectedWarning = c.warning ? expand(c.warning, places.root) : "";
 
-    ASSERT_EQ(runInChild(true,
-                         [&] {
-                             LogCapture log;
-                             const JournalLocation location =
-                                 JournalLocation::choose(ProgramFolder(places.program), stateFolder);
-                             LastMoveJournal journal(location);
-                             journal.saveGameStart(model);
-                             journal.saveLastMove(model);
-                             const int warnings = log.count("kelvor.journal");
-                             const bool warned = c.warning ? warnings == 1 &&
-                                                                 log.count(QString::fromStdString(
-                                                                     expectedWarning)) == 1
-                                                           : warnings == 0;
-                             const bool placed = location.file() == expectedFile &&
-                                                 location.writable() == (c.where != Where::Nowhere);
-                             if (!warned || !placed) {
-                                 std::cerr << "journal at " << location.file()
-                                           << (location.writable() ? "" : " (not written)")
-                                           << "; log:\n"
-                                           << log.messages.join('\n').toStdString() << "\n";
-                             }
-                             return (warned ? 0 : 1) + (placed ? 0 : 2);
-                         }),
-              0)
+    ASSERT_EQ(
+        runInChild(true,
+                   [&] {
+                       LogCapture log;
+                       const JournalLocation location =
+                           JournalLocation::choose(ProgramFolder(places.program), stateFolder);
+                       LastMoveJournal journal(location);
+                       journal.saveGameStart(model);
+                       journal.saveLastMove(model);
+                       const int warnings = log.count("kelvor.journal");
+                       const bool warned =
+                           c.warning ? warnings == 1 &&
+                                           log.count(QString::fromStdString(expectedWarning)) == 1
+                                     : warnings == 0;
+                       const bool placed = location.file() == expectedFile &&
+                                           location.writable() == (c.where != Where::Nowhere);
+                       if (!warned || !placed) {
+                           std::cerr << "journal at " << location.file()
+                                     << (location.writable() ? "" : " (not written)") << "; log:\n"
+                                     << log.messages.join('\n').toStdString() << "\n";
+                       }
+                       return (warned ? 0 : 1) + (placed ? 0 : 2);
+                   }),
+        0)
         << "expected the journal at " << expectedFile << " and a warning with '" << expectedWarning
         << "'";
 
@@ -152,18 +152,25 @@ const RefusalCase Cases[] = {
          EXPECT_EQ(fs::status(places.stateHome / "kelvor").permissions(), fs::perms::all);
          EXPECT_FALSE(fs::exists(places.stateHome / "kelvor" / "LastMove.dat"));
      }},
-    {"StateFolderInAnothersFolder", true,
+    {"StateFolderInAnothersFolder",
+     true,
      [](const SandboxTree& tree, const Places&) {
          return tree.folder("other-home", 0777, otherUser()) / "kelvor";
      },
-     Where::Nowhere, "{root}/other-home, which holds it, belongs to another user (uid 1)", {}},
-    {"StateHomeIsAFile", false,
+     Where::Nowhere,
+     "{root}/other-home, which holds it, belongs to another user (uid 1)",
+     {}},
+    {"StateHomeIsAFile",
+     false,
      [](const SandboxTree& tree, const Places&) {
          writeFile(tree.root() / "not-a-folder", "");
          return tree.root() / "not-a-folder" / "kelvor";
      },
-     Where::Nowhere, "{root}/not-a-folder is not a folder", {}},
-    {"StateHomeIsAnothersLinkInAStickySharedFolder", true,
+     Where::Nowhere,
+     "{root}/not-a-folder is not a folder",
+     {}},
+    {"StateHomeIsAnothersLinkInAStickySharedFolder",
+     true,
      [](const SandboxTree& tree, const Places& places) {
          const fs::path shared = tree.folder("shared", 01777, 0);
          plantLink(places.victim.parent_path(), shared / "state", otherUser());
@@ -182,14 +189,18 @@ const RefusalCase Cases[] = {
      [](const Places& places) {
          EXPECT_EQ(fs::read_symlink(places.program / "LastMove.dat"), places.victim);
      }},
-    {"AnothersLinkInAProgramFolderOpenToAll", true,
+    {"AnothersLinkInAProgramFolderOpenToAll",
+     true,
      [](const SandboxTree& tree, const Places& places) {
          const fs::path program = tree.folder("program", 0777, 0);
          plantLink(places.victim, program / "LastMove.dat", otherUser());
          return places.stateHome / "kelvor";
      },
-     Where::StateFolder, nullptr, {}},
-    {"AnothersLinkAndNoOtherPlace", true,
+     Where::StateFolder,
+     nullptr,
+     {}},
+    {"AnothersLinkAndNoOtherPlace",
+     true,
      [](const SandboxTree& tree, const Places& places) {
          const fs::path program = tree.folder("program", 0777, 0);
          plantLink(places.victim, program / "LastMove.dat", otherUser());
@@ -199,7 +210,8 @@ const RefusalCase Cases[] = {
      "{root}/program/LastMove.dat is a link of another user (uid 1), not followed; no state "
      "folder",
      {}},
-    {"ReadOnlyProgramFolderAndNoStateFolder", false,
+    {"ReadOnlyProgramFolderAndNoStateFolder",
+     false,
      [](const SandboxTree&, const Places&) { return fs::path(); },
      Where::Nowhere,
      "no place to keep LastMove.dat: cannot create a file in {root}/program: Permission denied; "

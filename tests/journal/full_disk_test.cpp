@@ -44,11 +44,10 @@ class SmallFileSystem {
             mounted_ = mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=128k,mode=0755") == 0;
         } else {
             const fs::path image = tree / "ext4.img";
-            mounted_ =
-                commandOutput("truncate -s 2M " + image.string() + " && mkfs.ext4 -q -F -m 0 " +
-                                  image.string() + " && mount -o loop " + image.string() + " " +
-                                  mountPoint_.string(),
-                              &output);
+            mounted_ = commandOutput(
+                "truncate -s 2M " + image.string() + " && mkfs.ext4 -q -F -m 0 " + image.string() +
+                    " && mount -o loop " + image.string() + " " + mountPoint_.string(),
+                &output);
         }
         EXPECT_TRUE(mounted_) << "cannot mount a small file system: " << output;
         chmod(mountPoint_.c_str(), 0755);

@@ -44,7 +44,8 @@ inline BoardModel stepNineToSeventeen() {
 class SandboxTree {
   public:
     SandboxTree() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvor-safe-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kelvor-safe-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         chmod(root_.c_str(), 0755);
     }
@@ -89,29 +90,6 @@ inline uid_t otherUser() {
     }
     ADD_FAILURE() << "there is no user 'daemon' and none could be made";
     return 1;
-}
-
-// Runs `body` in a child process as the player, who belongs to `groups` as
-// well (set when the test runs as root; an ordinary user keeps their own), and
-// gives its exit status; -1 when it did not exit normally.
-inline int runAsPlayerIn(const std::vector<gid_t>& groups, const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid < 0) {
-        return -1;
-    }
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(groups.size(), groups.data()) != 0 ||
-                               setresgid(playerGid(), playerGid(), playerGid()) != 0 ||
-                               setresuid(playerUid(), playerUid(), playerUid()) != 0)) {
-            _exit(120);
-        }
-        _exit(body());
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
 }
 
 // The output of a shell command, and whether it succeeded.

@@ -39,9 +39,8 @@ std::optional<gid_t> sharedGroup() {
 
 std::string aclOf(const fs::path& path) {
     std::string acl;
-    EXPECT_TRUE(commandOutput("getfacl --omit-header --absolute-names --numeric '" +
-                                  path.string() + "'",
-                              &acl))
+    EXPECT_TRUE(commandOutput(
+        "getfacl --omit-header --absolute-names --numeric '" + path.string() + "'", &acl))
         << acl;
     return acl;
 }
@@ -99,11 +98,13 @@ TEST_P(SharedJournal, StaysSharedAfterAMove) {
     const BoardModel model = stepNineToSeventeen();
     const std::vector<gid_t> groups =
         c.playerInGroup && group ? std::vector<gid_t>{*group} : std::vector<gid_t>{};
-    ASSERT_EQ(runAsPlayerIn(groups,
-                            [&] {
-                                LastMoveJournal(ProgramFolder(program)).saveLastMove(model);
-                                return 0;
-                            }),
+    ASSERT_EQ(runInChild(
+                  true,
+                  [&] {
+                      LastMoveJournal(ProgramFolder(program)).saveLastMove(model);
+                      return 0;
+                  },
+                  groups),
               0);
 
     struct stat after {};

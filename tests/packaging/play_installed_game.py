@@ -175,17 +175,21 @@ def check_own_journal(player):
         raise Failure("journals outside the state folder: %s" % strays)
 
 
-def play(session, player, root, program_folder):
-    session.start_display()
-    before = snapshot(program_folder)
-
+def play_one_move(session, player, program_folder, what):
+    """Starts the game, plays one move, sees its record kept and quits."""
     player.start()
     origin = open_board(session)
     start_game(session, origin)
     move_9_to_17(session, origin)
-    expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
-                   "after the first run's move")
+    expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE, what)
     quit_game(session, player, origin)
+
+
+def play(session, player, root, program_folder):
+    session.start_display()
+    before = snapshot(program_folder)
+
+    play_one_move(session, player, program_folder, "after the first run's move")
 
     player.start()
     origin = open_board(session)
@@ -203,13 +207,7 @@ def play(session, player, root, program_folder):
     check_own_journal(player)
 
     # Root may write the program's folder, but an installed copy keeps it as installed.
-    root.start()
-    origin = open_board(session)
-    start_game(session, origin)
-    move_9_to_17(session, origin)
-    expect_journal(root, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
-                   "after root's move")
-    quit_game(session, root, origin)
+    play_one_move(session, root, program_folder, "after root's move")
     check_own_journal(root)
 
     after = snapshot(program_folder)
