@@ -10,7 +10,7 @@ set -eu
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
-appstream locales
+appstream locales acl e2fsprogs mount
 qt6-base-private-dev"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 

@@ -17,17 +17,30 @@ enum class JournalFileState {
     NotWritable,     // anything else: never written, never replaced
 };
 
-// A link is followed: the state is that of the file it leads to. A dangling
-// link, and anything that is not a regular file, is NotWritable.
-JournalFileState journalFileState(const std::filesystem::path& path);
+struct JournalFileCheck {
+    JournalFileState state;
+    std::string refusal; // why it is NotWritable, naming the file at fault
+};
+
+// Links are followed as resolveTrustedPath() allows: the state is that of the
+// file they lead to. A dangling link, a link of another user, and anything
+// that is not a regular file, is NotWritable.
+JournalFileCheck inspectJournalFile(const std::filesystem::path& path);
 
 // Makes `bytes` the whole content of the journal at `path`: replaced
-// atomically (a new file renamed over the old, keeping its mode) or, where
-// it may not be replaced, rewritten in place (truncated, written, flushed to
-// disk), keeping owner, mode and links. A file this creates gets
-// `newFileMode` (less the umask). Gives the reason when nothing was written.
+// atomically (a new file with the old one's group, mode and access ACL,
+// renamed over it) or, where it may not be replaced or those cannot be kept,
+// rewritten in place (space reserved first, the old bytes overwritten, the
+// length set, flushed to disk), keeping owner, group, mode and links. A file
+// this creates gets `newFileMode` (less the umask). A failure leaves the old
+// record as it was. Gives the reason when nothing was written.
 std::optional<std::string> writeJournalFile(const std::filesystem::path& path,
                                             std::string_view bytes, mode_t newFileMode);
+
+// Removes the temporary files that writers of the journal at `path` left
+// beside it when they were killed: only the player's own, older than a minute,
+// of a process that no longer runs.
+void removeStaleTemporaries(const std::filesystem::path& path);
 
 // At most `limit` bytes of the regular file at `path`; nothing when it is
 // missing, unreadable or not a regular file (a pipe or device would block

@@ -1,10 +1,12 @@
 #include "journal_location.h"
 
 #include "journal_file.h"
+#include "journal_log.h"
 #include "journal_record.h"
+#include "private_folder.h"
 
-#include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -16,43 +18,53 @@ namespace fs = std::filesystem;
 
 constexpr mode_t SharedFileMode = 0666;  // as any file the player creates
 constexpr mode_t PrivateFileMode = 0600; // the player's own state
-constexpr mode_t PrivateFolderMode = 0700;
 
-// Creates the missing folders of `folder`, each private to the player.
-bool makePrivateFolders(const fs::path& folder) {
-    fs::path prefix;
-    for (const fs::path& part : folder) {
-        prefix /= part;
-        if (mkdir(prefix.c_str(), PrivateFolderMode) != 0 && errno != EEXIST) {
-            return false;
-        }
-    }
+bool isInstalledCopy(const fs::path& folder) {
     struct stat status {};
-    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return lstat((folder / InstalledCopyMarker).c_str(), &status) == 0;
 }
 
 } // namespace
 
-JournalLocation::JournalLocation(fs::path file, mode_t newFileMode)
-    : file_(std::move(file)), newFileMode_(newFileMode) {}
+JournalLocation::JournalLocation(fs::path file, mode_t newFileMode, bool writable)
+    : file_(std::move(file)), newFileMode_(newFileMode), writable_(writable) {}
 
 JournalLocation JournalLocation::inFolder(const ProgramFolder& folder) {
-    return {folder.file(JournalFileName), SharedFileMode};
+    return {folder.file(JournalFileName), SharedFileMode, true};
 }
 
 JournalLocation JournalLocation::choose(const ProgramFolder& programFolder,
                                         const fs::path& stateFolder) {
-    JournalLocation own = inFolder(programFolder);
-    if (journalFileState(own.file()) != JournalFileState::NotWritable) {
-        return own;
+    const JournalLocation own = inFolder(programFolder);
+    std::string ownRefusal;
+    if (isInstalledCopy(programFolder.directory())) {
+        ownRefusal = programFolder.directory().string() + " is an installed copy, never written";
+    } else {
+        JournalFileCheck check = inspectJournalFile(own.file());
+        if (check.state != JournalFileState::NotWritable) {
+            return own;
+        }
+        ownRefusal = std::move(check.refusal);
     }
-    if (!stateFolder.empty() && makePrivateFolders(stateFolder)) {
-        JournalLocation state(stateFolder / JournalFileName, PrivateFileMode);
-        if (journalFileState(state.file()) != JournalFileState::NotWritable) {
+
+    std::string stateRefusal;
+    if (stateFolder.empty()) {
+        stateRefusal = "no state folder: neither XDG_STATE_HOME nor HOME is an absolute path";
+    } else if (auto refusal = preparePrivateFolder(stateFolder)) {
+        stateRefusal = std::move(*refusal);
+    } else {
+        JournalLocation state(stateFolder / JournalFileName, PrivateFileMode, true);
+        JournalFileCheck check = inspectJournalFile(state.file());
+        if (check.state != JournalFileState::NotWritable) {
             return state;
         }
+        stateRefusal = std::move(check.refusal);
     }
-    return own;
+    qCWarning(lcJournal,
+              "no place to keep %s: %s; %s (the last move can still be cancelled until the "
+              "program ends)",
+              JournalFileName, ownRefusal.c_str(), stateRefusal.c_str());
+    return {own.file(), SharedFileMode, false};
 }
 
 fs::path userStateFolder() {

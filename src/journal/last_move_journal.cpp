@@ -17,7 +17,11 @@ std::optional<JournalValues> decode(const std::optional<std::string>& bytes) {
 
 } // namespace
 
-LastMoveJournal::LastMoveJournal(JournalLocation location) : location_(std::move(location)) {}
+LastMoveJournal::LastMoveJournal(JournalLocation location) : location_(std::move(location)) {
+    if (location_.writable()) {
+        removeStaleTemporaries(location_.file());
+    }
+}
 
 LastMoveJournal::LastMoveJournal(const ProgramFolder& folder)
     : LastMoveJournal(JournalLocation::inFolder(folder)) {}
@@ -31,6 +35,12 @@ void LastMoveJournal::saveGameStart(const BoardModel& model) {
 }
 
 void LastMoveJournal::write(std::string bytes) {
+    if (!location_.writable()) {
+        // Choosing the place said why there is none.
+        written_ = std::move(bytes);
+        writeFailed_ = true;
+        return;
+    }
     const auto error = writeJournalFile(filePath(), bytes, location_.newFileMode());
     written_ = std::move(bytes);
     writeFailed_ = error.has_value();

@@ -14,6 +14,7 @@ namespace kelvor {
 // every move and at every new game.
 class LastMoveJournal {
   public:
+    // Removes what killed writers left beside the journal.
     explicit LastMoveJournal(JournalLocation location);
     // The journal in `folder`, whatever the folder allows.
     explicit LastMoveJournal(const ProgramFolder& folder);

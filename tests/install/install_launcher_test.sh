@@ -45,7 +45,8 @@ prefix="$tmp/home/.local"
 program_dir="$prefix/lib/kelvor"
 [ -x "$program_dir/kelvor" ] || fail "no program in $program_dir"
 [ ! -e "$prefix/games" ] || fail "a per-user install made a games folder"
-for file in board2.bmp board3.bmp YellowB.bmp YellowR.bmp WhiteB.bmp WhiteR.bmp logo.bmp kelvor.html; do
+for file in board2.bmp board3.bmp YellowB.bmp YellowR.bmp WhiteB.bmp WhiteR.bmp logo.bmp kelvor.html \
+    installed-copy; do
     [ -f "$program_dir/$file" ] || fail "$file is not beside the program"
 done
 desktop="$prefix/share/applications/$id.desktop"

@@ -3,10 +3,9 @@
 // the file and anything it links to look like afterwards. Setting up the
 // foreign owners and device nodes takes root; those cases skip without it.
 
-#include "as_player.h"
-#include "board_text.h"
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
+#include "journal_sandbox.h"
 #include "temp_program_dir.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +24,6 @@ using namespace kelvor::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char OldRecord[] =
-    " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n";
-
-BoardModel stepNineToSeventeen() {
-    BoardModel model;
-    setBoard(model, {"WWWWWWWW", "WWWWWWWW", "........", "........", "........", "........",
-                     "YYYYYYYY", "YYYYYYYY"});
-    model.setMoveFrom(9);
-    model.setMoveTo(17);
-    return model;
-}
 
 // A program folder the player may write, and beside it another folder for
 // the targets of links.
@@ -170,7 +157,7 @@ const PolicyCase Cases[] = {
      false,
      false,
      [](const Sandbox& box) {
-         writeFile(box.journal, OldRecord);
+         writeFile(box.journal, OlderRecord);
          chmod(box.journal.c_str(), 0640);
          box.ownedByPlayer(box.journal);
      },
@@ -180,7 +167,7 @@ const PolicyCase Cases[] = {
      true,
      false,
      [](const Sandbox& box) {
-         writeFile(box.journal, OldRecord);
+         writeFile(box.journal, OlderRecord);
          chmod(box.journal.c_str(), 0666);
      },
      Outcome::RewrittenInPlace,
@@ -189,7 +176,7 @@ const PolicyCase Cases[] = {
      true,
      true,
      [](const Sandbox& box) {
-         writeFile(box.journal, OldRecord);
+         writeFile(box.journal, OlderRecord);
          chmod(box.journal.c_str(), 0644);
          box.ownedByPlayer(box.journal);
      },
@@ -199,7 +186,7 @@ const PolicyCase Cases[] = {
      false,
      false,
      [](const Sandbox& box) {
-         writeFile(box.journal, OldRecord);
+         writeFile(box.journal, OlderRecord);
          chmod(box.journal.c_str(), 0644);
          box.ownedByPlayer(box.journal);
          box.ownedByPlayer(box.folder);
@@ -209,7 +196,7 @@ const PolicyCase Cases[] = {
      {}},
     {"HardLink", false, false,
      [](const Sandbox& box) {
-         writeFile(box.journal, OldRecord);
+         writeFile(box.journal, OlderRecord);
          box.ownedByPlayer(box.journal);
          fs::create_hard_link(box.journal, box.elsewhere / "second-name.dat");
      },
@@ -219,7 +206,7 @@ const PolicyCase Cases[] = {
      }},
     {"LinkToARegularFileElsewhere", false, false,
      [](const Sandbox& box) {
-         writeFile(box.elsewhere / "journal.dat", OldRecord);
+         writeFile(box.elsewhere / "journal.dat", OlderRecord);
          box.ownedByPlayer(box.elsewhere / "journal.dat");
          fs::create_symlink(box.elsewhere / "journal.dat", box.journal);
          box.ownedByPlayer(box.journal);
@@ -261,11 +248,11 @@ const PolicyCase Cases[] = {
      {}},
     {"ReadOnlyFileOfThePlayer", false, false,
      [](const Sandbox& box) {
-         writeFile(box.journal, OldRecord);
+         writeFile(box.journal, OlderRecord);
          chmod(box.journal.c_str(), 0444);
          box.ownedByPlayer(box.journal);
      },
-     Outcome::Refused, [](const Sandbox& box) { EXPECT_EQ(readFile(box.journal), OldRecord); }},
+     Outcome::Refused, [](const Sandbox& box) { EXPECT_EQ(readFile(box.journal), OlderRecord); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WritePolicy, ::testing::ValuesIn(Cases),

@@ -91,6 +91,7 @@ sort >"$work/expected" <<LIST
 -rw-r--r-- root/root ./usr/lib/kelvor/board3@2x.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/logo.bmp
 -rw-r--r-- root/root ./usr/lib/kelvor/kelvor.html
+-rw-r--r-- root/root ./usr/lib/kelvor/installed-copy
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/$id.png

@@ -3,9 +3,11 @@
 
 The user starts the launcher from a fresh home, plays one move and quits with
 the menu; starts it again, sees the record of that move still there, starts a
-new game and moves again. The record must live in the user's own state folder,
-~/.local/state/kelvor/LastMove.dat, owned by the user, and nothing may appear
-or change in the program's folder. Run as root; the game runs as USER.
+new game and moves again. Then root, who could write the program's folder,
+plays one move from a fresh home of its own. Each record must live in the
+player's own state folder, ~/.local/state/kelvor/LastMove.dat, owned by that
+player, and nothing may appear or change in the program's folder. Run as root;
+the game runs as USER, then as root.
 
 Usage: play_installed_game.py LAUNCHER PROGRAM_FOLDER USER
 """
@@ -64,15 +66,19 @@ class Player:
         env = {"DISPLAY": self.session.env["DISPLAY"], "HOME": self.home,
                "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games",
                "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": runtime}
-        log = open(os.path.join(self.session.work, "kelvor-run%d.log" % self.runs), "wb")
+        log = open(self.log_path(), "wb")
         self.process = subprocess.Popen(
             ["setpriv", "--reuid=%d" % self.account.pw_uid, "--regid=%d" % self.account.pw_gid,
              "--clear-groups", self.launcher],
             cwd=self.home, env=env, stdout=log, stderr=subprocess.STDOUT)
         self.session.processes.append(self.process)
 
+    def log_path(self):
+        return os.path.join(self.session.work,
+                            "kelvor-%s-run%d.log" % (self.account.pw_name, self.runs))
+
     def log(self):
-        with open(os.path.join(self.session.work, "kelvor-run%d.log" % self.runs), "rb") as f:
+        with open(self.log_path(), "rb") as f:
             return f.read().decode(errors="replace").strip()
 
     def journal_path(self):
@@ -159,17 +165,31 @@ def expect_journal(player, program_folder, expected, what):
                    player.log() or "nothing"))
 
 
-def play(session, player, program_folder):
-    session.start_display()
-    before = snapshot(program_folder)
+def check_own_journal(player):
+    owner = os.stat(player.journal_path()).st_uid
+    if owner != player.account.pw_uid:
+        raise Failure("~/%s belongs to uid %d, not to %s" % (STATE_JOURNAL, owner,
+                                                             player.account.pw_name))
+    strays = [path for path in journals_in(player.home) if path != player.journal_path()]
+    if strays:
+        raise Failure("journals outside the state folder: %s" % strays)
 
+
+def play_one_move(session, player, program_folder, what):
+    """Starts the game, plays one move, sees its record kept and quits."""
     player.start()
     origin = open_board(session)
     start_game(session, origin)
     move_9_to_17(session, origin)
-    expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
-                   "after the first run's move")
+    expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE, what)
     quit_game(session, player, origin)
+
+
+def play(session, player, root, program_folder):
+    session.start_display()
+    before = snapshot(program_folder)
+
+    play_one_move(session, player, program_folder, "after the first run's move")
 
     player.start()
     origin = open_board(session)
@@ -184,13 +204,12 @@ def play(session, player, program_folder):
     expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
                    "after the second run's move")
     quit_game(session, player, origin)
+    check_own_journal(player)
 
-    owner = os.stat(player.journal_path()).st_uid
-    if owner != player.account.pw_uid:
-        raise Failure("~/%s belongs to uid %d, not to the player" % (STATE_JOURNAL, owner))
-    strays = [path for path in journals_in(player.home) if path != player.journal_path()]
-    if strays:
-        raise Failure("journals outside the state folder: %s" % strays)
+    # Root may write the program's folder, but an installed copy keeps it as installed.
+    play_one_move(session, root, program_folder, "after root's move")
+    check_own_journal(root)
+
     after = snapshot(program_folder)
     if after != before:
         changed = sorted(name for name in set(before) | set(after)
@@ -214,15 +233,18 @@ def main():
 
     work = tempfile.mkdtemp(prefix="kelvor-package-")
     home = tempfile.mkdtemp(prefix="kelvor-home-")
+    root_home = tempfile.mkdtemp(prefix="kelvor-root-home-")
     account = pwd.getpwnam(user)
     os.makedirs(os.path.join(home, ".runtime"), mode=0o700)
+    os.makedirs(os.path.join(root_home, ".runtime"), mode=0o700)
     for folder in (home, os.path.join(home, ".runtime")):
         os.chown(folder, account.pw_uid, account.pw_gid)
 
     session = Session(work)
     player = Player(session, launcher, user, home)
+    root = Player(session, launcher, "root", root_home)
     try:
-        play(session, player, program_folder)
+        play(session, player, root, program_folder)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         with open(os.path.join(work, "home.txt"), "w") as listing:
@@ -233,8 +255,10 @@ def main():
     finally:
         session.stop()
         shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(root_home, ignore_errors=True)
     shutil.rmtree(work, ignore_errors=True)
-    print("played as %s twice; the record stayed in ~/%s" % (user, STATE_JOURNAL))
+    print("played as %s twice and as root once; each record stayed in ~/%s" %
+          (user, STATE_JOURNAL))
     return 0
 
 

@@ -4,7 +4,8 @@
 // record every time, the one last completed or the one being written, and
 // Cancel must work on it. When it is rewritten in place (here: it has a
 // second link), a kill inside a write may also leave the first part of the
-// new record, which Cancel ignores whole.
+// new record, which Cancel ignores whole, or the new record written over a
+// longer old one before the length is set, which reads as the new record.
 
 #include "board_text.h"
 #include "game/board_view.h"
@@ -161,7 +162,9 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
         const std::string& next = records[started % records.size()];
         const bool isTorn = inPlace && interrupted && bytes != next && bytes != old &&
                             next.compare(0, bytes.size(), bytes) == 0;
-        ASSERT_TRUE(bytes == old || (interrupted && bytes == next) || isTorn)
+        const bool overOld = inPlace && interrupted && next.size() < old.size() &&
+                             bytes == next + old.substr(next.size());
+        ASSERT_TRUE(bytes == old || (interrupted && bytes == next) || isTorn || overOld)
             << "kill " << kill << " (record " << done << " done, " << started << " begun) left "
             << bytes.size() << " bytes:\n"
             << bytes;

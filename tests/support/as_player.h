@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <grp.h>
 #include <sys/types.h>
@@ -19,16 +20,18 @@ inline gid_t playerGid() {
 }
 
 // Runs `body` in a child process, as the player when `asPlayer` (dropping
-// root if the test has it), and gives its exit status; -1 when it did not
-// exit normally.
-inline int runInChild(bool asPlayer, const std::function<int()>& body) {
+// root if the test has it, and then belonging to `groups` besides the
+// player's own group), and gives its exit status; -1 when it did not exit
+// normally.
+inline int runInChild(bool asPlayer, const std::function<int()>& body,
+                      const std::vector<gid_t>& groups = {}) {
     const pid_t pid = fork();
     if (pid < 0) {
         return -1;
     }
     if (pid == 0) {
         if (asPlayer && geteuid() == 0) {
-            if (setgroups(0, nullptr) != 0 ||
+            if (setgroups(groups.size(), groups.data()) != 0 ||
                 setresgid(playerGid(), playerGid(), playerGid()) != 0 ||
                 setresuid(playerUid(), playerUid(), playerUid()) != 0) {
                 _exit(120);
