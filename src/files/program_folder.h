@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <time.h>
+
+namespace kelvor {
+
+// Locates the program's files in its own directory. Names match without
+// regard to letter case, so "Board2.bmp" finds "board2.bmp" on any file system.
+// Where the exact name is missing, the folder is listed once for every name
+// asked so far, and that listing serves until an entry of one of those names
+// comes, goes or is renamed (the kernel tells; where it cannot, until the
+// folder's modification time changes): a folder of many files costs one
+// listing, not one for every look-up, and the journal written beside the
+// pictures costs none. For one thread.
+class ProgramFolder {
+  public:
+    explicit ProgramFolder(std::filesystem::path directory);
+    ~ProgramFolder();
+    // A copy names the same folder and lists it anew.
+    ProgramFolder(const ProgramFolder& other);
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    // The existing file whose name matches, or directory/name when none does.
+    std::filesystem::path file(std::string_view name) const;
+
+    const std::filesystem::path& directory() const { return directory_; }
+
+  private:
+    // Whether the last listing may no longer hold for the names asked so far.
+    bool changedSinceListing(const timespec& modified) const;
+    // Finds, for every name asked so far, the smallest matching name in the folder.
+    void list(const timespec& modified) const;
+
+    std::filesystem::path directory_;
+    // Each name asked for, in folded case, and the folder's name that matches
+    // it (empty when none does), as of the last listing.
+    mutable std::map<std::string, std::string> matches_;
+    // The folder's modification time at the last listing; a change of the
+    // folder's entries changes it.
+    mutable timespec listed_{-1, 0};
+    // The kernel's notes of entries that came, went or were renamed since
+    // the listing (inotify); -1 where it cannot watch.
+    mutable int watch_ = -1;
+};
+
+// The folder of the running program's executable, named by the file system's
+// own bytes, so that a name that is not UTF-8 still leads there.
+std::filesystem::path executableDirectory();
+
+} // namespace kelvor
