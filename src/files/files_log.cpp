@@ -1,3 +1,4 @@
 #include "files_log.h"
 
-Q_LOGGING_CATEGORY(lcFiles, "kelvor.files")
+// Its messages are for finding a fault: off unless turned on.
+Q_LOGGING_CATEGORY(lcFiles, "kelvor.files", QtInfoMsg)

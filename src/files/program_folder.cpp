@@ -55,17 +55,17 @@ std::filesystem::path ProgramFolder::file(std::string_view name) const {
         return exact;
     }
     const auto [match, asked] = matches_.try_emplace(folded(name));
-    if (asked || changedSinceListing(folder.st_mtim)) {
+    if (asked || !followChanges(folder.st_mtim)) {
         list(folder.st_mtim);
     }
-    return match->second.empty() ? exact : directory_ / match->second;
+    // The smallest match wins, so that the choice does not depend on directory order.
+    return match->second.empty() ? exact : directory_ / *match->second.begin();
 }
 
-bool ProgramFolder::changedSinceListing(const timespec& modified) const {
+bool ProgramFolder::followChanges(const timespec& modified) const {
     if (watch_ < 0) {
-        return !sameTime(modified, listed_);
+        return sameTime(modified, listed_);
     }
-    bool changed = false;
     alignas(inotify_event) std::array<char, 4096> events;
     for (;;) {
         const ssize_t got = read(watch_, events.data(), events.size());
@@ -77,19 +77,29 @@ bool ProgramFolder::changedSinceListing(const timespec& modified) const {
             if (got == 0 || errno != EAGAIN) {
                 close(watch_);
                 watch_ = -1;
-                return true;
+                return false;
             }
-            return changed;
+            return true;
         }
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
-            // Lost events, or the folder itself gone or moved: list again.
-            if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
-                changed = true;
-            } else if (event->len > 0 && matches_.contains(folded(event->name))) {
-                changed = true;
-            }
             at += ssize_t(sizeof(inotify_event) + event->len);
+            // Lost events, or the folder itself gone or moved: only a listing tells.
+            if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
+                close(watch_);
+                watch_ = -1;
+                return false;
+            }
+            const auto wanted =
+                event->len > 0 ? matches_.find(folded(event->name)) : matches_.end();
+            if (wanted == matches_.end()) {
+                continue; // the journal, or any other file of no interest
+            }
+            if (event->mask & (IN_CREATE | IN_MOVED_TO)) {
+                wanted->second.insert(event->name);
+            } else {
+                wanted->second.erase(event->name);
+            }
         }
     }
 }
@@ -105,12 +115,11 @@ void ProgramFolder::list(const timespec& modified) const {
             watch_ = -1;
         }
     } else {
-        changedSinceListing(modified); // what is noted so far is about to be listed
+        followChanges(modified); // what is noted so far is about to be listed
     }
     for (auto& [name, match] : matches_) {
         match.clear();
     }
-    // The smallest match wins, so that the choice does not depend on directory order.
     std::size_t entries = 0;
     std::error_code error;
     for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end;
@@ -118,8 +127,8 @@ void ProgramFolder::list(const timespec& modified) const {
         ++entries;
         std::string candidate = it->path().filename().string();
         const auto wanted = matches_.find(folded(candidate));
-        if (wanted != matches_.end() && (wanted->second.empty() || candidate < wanted->second)) {
-            wanted->second = std::move(candidate);
+        if (wanted != matches_.end()) {
+            wanted->second.insert(std::move(candidate));
         }
     }
     // Without the watch, a change made while listing changes the time again,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,12 @@ namespace kelvor {
 
 // Locates the program's files in its own directory. Names match without
 // regard to letter case, so "Board2.bmp" finds "board2.bmp" on any file system.
-// Where the exact name is missing, the folder is listed once for every name
-// asked so far, and that listing serves until an entry of one of those names
-// comes, goes or is renamed (the kernel tells; where it cannot, until the
-// folder's modification time changes): a folder of many files costs one
-// listing, not one for every look-up, and the journal written beside the
-// pictures costs none. For one thread.
+// Where the exact name is missing, the folder is listed once for each new name
+// asked, and what the listing found is kept up to date from the kernel's notes
+// of entries that come, go or are renamed (inotify); where it cannot watch,
+// the folder is listed again when its modification time changes. A folder of
+// many files thus costs one listing per name, not one for every look-up, and
+// the journal rewritten beside the pictures costs nothing. For one thread.
 class ProgramFolder {
   public:
     explicit ProgramFolder(std::filesystem::path directory);
@@ -31,20 +32,20 @@ class ProgramFolder {
     const std::filesystem::path& directory() const { return directory_; }
 
   private:
-    // Whether the last listing may no longer hold for the names asked so far.
-    bool changedSinceListing(const timespec& modified) const;
+    // Brings the matches up to date with what changed since the listing;
+    // false when only a new listing can tell.
+    bool followChanges(const timespec& modified) const;
     // Finds, for every name asked so far, the smallest matching name in the folder.
     void list(const timespec& modified) const;
 
     std::filesystem::path directory_;
-    // Each name asked for, in folded case, and the folder's name that matches
-    // it (empty when none does), as of the last listing.
-    mutable std::map<std::string, std::string> matches_;
+    // Each name asked for, in folded case, and the folder's names that match it.
+    mutable std::map<std::string, std::set<std::string>> matches_;
     // The folder's modification time at the last listing; a change of the
     // folder's entries changes it.
     mutable timespec listed_{-1, 0};
-    // The kernel's notes of entries that came, went or were renamed since
-    // the listing (inotify); -1 where it cannot watch.
+    // The kernel's notes of entries that came, went or were renamed since the
+    // listing (inotify); -1 where it cannot watch.
     mutable int watch_ = -1;
 };
 

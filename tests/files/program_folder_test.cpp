@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 using kelvor::ProgramFolder;
 using kelvor::test::LogCapture;
 using kelvor::test::TempProgramDir;
@@ -16,13 +13,6 @@ using kelvor::test::TempProgramDir;
 namespace {
 
 const QString Listing = QStringLiteral("kelvor.files: listed the folder");
-
-// The folder's entries changed at a time of its own, as a later change would
-// have it; a change within the same clock tick as the listing is not told.
-void markChanged(const TempProgramDir& dir, long seconds) {
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, dir.path().c_str(), times, 0), 0);
-}
 
 } // namespace
 
@@ -55,7 +45,7 @@ TEST(ProgramFolder, AMissingDirectoryIsNoError) {
     EXPECT_EQ(files.file("board2.bmp"), std::filesystem::path("/nonexistent/kelvor/board2.bmp"));
 }
 
-TEST(ProgramFolder, ListsTheFolderOnceForANameAndAgainOnlyWhenTheFolderChanges) {
+TEST(ProgramFolder, ListsTheFolderOnceForANameAndFollowsItsChangesWithoutListingAgain) {
     QLoggingCategory::setFilterRules(QStringLiteral("kelvor.files.debug=true"));
     TempProgramDir dir;
     for (int i = 0; i < 2000; ++i) {
@@ -63,7 +53,6 @@ TEST(ProgramFolder, ListsTheFolderOnceForANameAndAgainOnlyWhenTheFolderChanges) 
     }
     dir.write("BOARD2.BMP", "x");
     dir.write("YELLOWB.BMP", "x");
-    markChanged(dir, 1000);
     const ProgramFolder files(dir.path());
     LogCapture log;
 
@@ -76,31 +65,26 @@ TEST(ProgramFolder, ListsTheFolderOnceForANameAndAgainOnlyWhenTheFolderChanges) 
     EXPECT_EQ(log.count(Listing), 3);
     EXPECT_EQ(log.count(QStringLiteral("2002 entries")), 3);
 
-    // A new file in another case is found after the folder changed, with one listing for all names.
+    // Files that come, go or are renamed later are seen as they are.
     dir.write("whiteb.BMP", "x");
-    markChanged(dir, 2000);
     EXPECT_EQ(files.file("WhiteB.bmp"), dir.file("whiteb.BMP"));
-    EXPECT_EQ(files.file("board2.bmp"), dir.file("BOARD2.BMP"));
-    EXPECT_EQ(files.file("YellowB.bmp"), dir.file("YELLOWB.BMP"));
-    EXPECT_EQ(log.count(Listing), 4);
-
-    // A file removed is no longer named.
+    dir.write("WHITEB.BMP", "x"); // smaller: it wins
+    EXPECT_EQ(files.file("WhiteB.bmp"), dir.file("WHITEB.BMP"));
     std::filesystem::remove(dir.file("BOARD2.BMP"));
-    markChanged(dir, 3000);
     EXPECT_EQ(files.file("board2.bmp"), dir.file("board2.bmp"));
-    EXPECT_EQ(log.count(Listing), 5);
+    std::filesystem::rename(dir.file("YELLOWB.BMP"), dir.file("Yellowb.bmp"));
+    EXPECT_EQ(files.file("YellowB.bmp"), dir.file("Yellowb.bmp"));
 
-    // The journal rewritten beside the pictures is no reason to list again.
+    // The journal rewritten beside the pictures changes nothing.
     for (int move = 0; move < 10; ++move) {
         dir.write("LastMove.dat.new", "record");
         std::filesystem::rename(dir.file("LastMove.dat.new"), dir.file("LastMove.dat"));
-        markChanged(dir, 4000 + move);
-        EXPECT_EQ(files.file("YellowB.bmp"), dir.file("YELLOWB.BMP"));
+        EXPECT_EQ(files.file("YellowB.bmp"), dir.file("Yellowb.bmp"));
     }
-    EXPECT_EQ(log.count(Listing), 5);
+    EXPECT_EQ(log.count(Listing), 3);
 
     // A name whose exact spelling exists needs no listing at all.
     EXPECT_EQ(files.file("other-7.bmp"), dir.file("other-7.bmp"));
-    EXPECT_EQ(log.count(Listing), 5);
+    EXPECT_EQ(log.count(Listing), 3);
     QLoggingCategory::setFilterRules(QString());
 }
