@@ -7,9 +7,10 @@
 //    a move are timed in the real window (the move from the drop event to the
 //    handler's return: rules, journal, pictures).
 // 2. Oversized pictures: the supplied pictures against six sparse 5600 x 5600
-//    BMPs (a few hundred bytes on disk each). The peak resident memory
-//    (VmHWM of /proc/self/status, started anew before each) of opening the
-//    board, Start Game and the moves, and the time of a move.
+//    BMPs (a few hundred bytes on disk each), each case in a process of its
+//    own (this program again, with --memory-case): the peak resident memory
+//    (VmHWM of /proc/self/status) once the board is open, a game started and
+//    the moves made, and the time of a move.
 //
 // Runs on the display Qt is given; with none, on the offscreen platform.
 
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -115,24 +117,18 @@ class Board {
 
 struct Run {
     double startGameMs;
-    double moveMs;    // median
-    long peakAboveKb; // peak resident memory above what was resident before
+    double moveMs; // median
 };
 
 Run play(const std::filesystem::path& folder, int moves) {
-    kelvor::test::resetPeakResident();
-    const long before = kelvor::test::statusKb("VmRSS");
+    Board board(folder);
     Run run{};
-    {
-        Board board(folder);
-        run.startGameMs = board.startGame();
-        std::vector<double> times;
-        for (int i = 0; i < moves; ++i) {
-            times.push_back(board.move());
-        }
-        run.moveMs = median(times);
+    run.startGameMs = board.startGame();
+    std::vector<double> times;
+    for (int i = 0; i < moves; ++i) {
+        times.push_back(board.move());
     }
-    run.peakAboveKb = kelvor::test::peakResidentKb() - before;
+    run.moveMs = median(times);
     return run;
 }
 
@@ -165,13 +161,52 @@ QString newFolder(QTemporaryDir& dir) {
     return dir.path();
 }
 
+// One case of part 2, in this process: prints "<peak kB> <Start Game ms> <move ms>".
+int memoryCase(const QString& beside, bool oversized, int moves) {
+    QTemporaryDir dir(beside);
+    const std::filesystem::path folder = newFolder(dir).toStdString();
+    for (const char* name : PictureNames) {
+        if (oversized) {
+            writeSparseBmp(folder / name, 5600, 5600);
+        } else {
+            copyPicture(name, folder / name);
+        }
+    }
+    const Run run = play(folder, moves);
+    std::printf("%ld %f %f\n", kelvor::test::peakResidentKb(), run.startGameMs, run.moveMs);
+    return 0;
+}
+
+struct MemoryRun {
+    long peakKb;
+    Run run;
+};
+
+MemoryRun runMemoryCase(const char* which, int moves) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--moves"), QString::number(moves), QStringLiteral("--memory-case"),
+                 QLatin1StringView(which)});
+    MemoryRun result{};
+    if (!child.waitForFinished(600'000) || child.exitCode() != 0 ||
+        std::sscanf(child.readAllStandardOutput().constData(), "%ld %lf %lf", &result.peakKb,
+                    &result.run.startGameMs, &result.run.moveMs) != 3) {
+        fail("a memory case failed");
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     int moves = 200;
+    const char* memoryCaseName = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--moves") == 0) {
             moves = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--memory-case") == 0) {
+            memoryCaseName = argv[++i];
         }
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -180,6 +215,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString beside =
         QCoreApplication::applicationDirPath() + QStringLiteral("/files-bench-XXXXXX");
+    if (memoryCaseName != nullptr) {
+        return memoryCase(beside, std::strcmp(memoryCaseName, "oversized") == 0, moves);
+    }
 
     std::printf("1. Pictures named in capitals, among other files (%d moves)\n", moves);
     std::vector<Run> runs;
@@ -200,26 +238,16 @@ int main(int argc, char* argv[]) {
                 runs[1].moveMs / runs[0].moveMs);
 
     std::printf("2. Six sparse 5600 x 5600 pictures against the supplied ones\n");
-    std::vector<Run> pictures;
-    for (bool oversized : {false, true}) {
-        QTemporaryDir dir(beside);
-        const std::filesystem::path folder = newFolder(dir).toStdString();
-        for (const char* name : PictureNames) {
-            if (oversized) {
-                writeSparseBmp(folder / name, 5600, 5600);
-            } else {
-                copyPicture(name, folder / name);
-            }
-        }
-        pictures.push_back(play(folder, moves));
-        std::printf("   %-9s peak above the start %7.1f MiB, Start Game %7.2f ms, move median "
-                    "%6.3f ms\n",
-                    oversized ? "oversized" : "supplied", pictures.back().peakAboveKb / 1024.0,
-                    pictures.back().startGameMs, pictures.back().moveMs);
+    const MemoryRun supplied = runMemoryCase("supplied", moves);
+    const MemoryRun oversized = runMemoryCase("oversized", moves);
+    for (const auto& [what, run] :
+         {std::pair{"supplied", supplied}, std::pair{"oversized", oversized}}) {
+        std::printf("   %-9s peak %7.1f MiB, Start Game %7.2f ms, move median %6.3f ms\n", what,
+                    run.peakKb / 1024.0, run.run.startGameMs, run.run.moveMs);
     }
-    const double extraMiB = (pictures[1].peakAboveKb - pictures[0].peakAboveKb) / 1024.0;
+    const double extraMiB = (oversized.peakKb - supplied.peakKb) / 1024.0;
     std::printf("   oversized above supplied: %.1f MiB (aim: under 10 MiB, %s); move ratio %.2f\n",
                 extraMiB, extraMiB < 10 ? "met" : "MISSED",
-                pictures[1].moveMs / pictures[0].moveMs);
+                oversized.run.moveMs / supplied.run.moveMs);
     return 0;
 }
