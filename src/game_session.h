@@ -1,10 +1,10 @@
 #pragma once
 
+#include "files/program_folder.h"
 #include "game/clock.h"
 #include "game/game.h"
 #include "game/uniform_random.h"
 #include "journal/last_move_journal.h"
-#include "journal/program_folder.h"
 #include "model/board_model.h"
 
 #include <filesystem>

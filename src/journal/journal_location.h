@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program_folder.h"
+#include "files/program_folder.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "files/program_folder.h"
 #include "journal_location.h"
 #include "journal_value.h"
 #include "model/board_model.h"
-#include "program_folder.h"
 
 #include <optional>
 #include <string>

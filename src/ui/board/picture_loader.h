@@ -46,10 +46,12 @@ class PictureLoader {
         QPixmap picture;
         long long size;
         long long modifiedNs;
+        std::string problem; // why it could not be decoded
     };
 
-    // The decoded picture of `file`, from the cache while the file is unchanged.
-    QPixmap decoded(const PictureFile& file);
+    // The decoded picture of `file`, from the cache while the file is
+    // unchanged; a null pixmap, with the reason in `problem`, when it cannot be read.
+    QPixmap decoded(const PictureFile& file, std::string& problem);
 
     const ProgramFolder& folder_;
     std::map<std::filesystem::path, DecodedFile> cache_;

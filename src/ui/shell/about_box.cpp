@@ -1,6 +1,7 @@
 #include "about_box.h"
 
-#include "journal/program_folder.h"
+#include "files/program_folder.h"
+#include "files/regular_file.h"
 #include "line_shape.h"
 #include "link_label.h"
 #include "notes_page.h"
@@ -9,6 +10,8 @@
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/message_box.h"
+#include "ui/common/picture_file.h"
+#include "ui/common/pictures_log.h"
 #include "ui/common/twips.h"
 #include "version_text.h"
 
@@ -19,8 +22,6 @@
 #include <QPushButton>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -43,13 +44,19 @@ QPushButton* addDialogButton(QWidget* parent, const char* name, const QString& c
     return button;
 }
 
-// Read through the path's bytes, so that a folder name in any encoding works.
-QPixmap readPicture(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    QPixmap picture;
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), uint(bytes.size()));
-    return picture;
+// The logo, or no picture when it cannot be read: the box shows without it.
+// Opened through the path's bytes, so that a folder name in any encoding works.
+QPixmap readLogo(const std::filesystem::path& path) {
+    // The logo is shown as it is, and never needs more than the whole box.
+    constexpr QSize Box(fromTwips(5865), fromTwips(4125));
+    constexpr PictureLimits LogoLimits{Box, 1 << 20, qint64(Box.width()) * Box.height()};
+    const RegularFile file(path);
+    std::string problem;
+    const QImage logo = readPictureFile(file, LogoLimits, problem);
+    if (logo.isNull()) {
+        qCWarning(lcPictures, "cannot read the logo %s: %s", path.c_str(), problem.c_str());
+    }
+    return QPixmap::fromImage(logo);
 }
 
 } // namespace
@@ -65,7 +72,7 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("picIcon"));
     setColour(logo, QPalette::Window, QColor(192, 192, 192));
-    const QPixmap logoPicture = readPicture(folder.file("logo.bmp"));
+    const QPixmap logoPicture = readLogo(folder.file("logo.bmp"));
     logo->setPixmap(logoPicture);
     logo->move(twipsPoint(120, 240));
     logo->resize(logoPicture.isNull() ? twipsSize(495, 495) : logoPicture.size());

@@ -1,6 +1,6 @@
 #include "notes_page.h"
 
-#include "journal/program_folder.h"
+#include "files/program_folder.h"
 
 #include <QByteArray>
 #include <QUrl>

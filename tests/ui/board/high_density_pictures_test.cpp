@@ -1,5 +1,5 @@
 #include "board_window_fixture.h"
-#include "journal/program_folder.h"
+#include "files/program_folder.h"
 #include "ui/board/picture_loader.h"
 
 #include <QDir>

@@ -1,14 +1,16 @@
 // The square pictures as the loader reads them: a file that does not decode
 // completely counts as unreadable, and each file is decoded once and shared.
 
-#include "journal/program_folder.h"
+#include "files/program_folder.h"
 #include "log_capture.h"
+#include "peak_memory.h"
 #include "temp_program_dir.h"
 #include "ui/board/picture_loader.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <filesystem>
@@ -118,6 +120,92 @@ class PictureLoaderTest : public QObject {
         const QPixmap after = loader.load("YellowB.bmp");
         QVERIFY(after.cacheKey() != before.cacheKey());
         QCOMPARE(rgb(after), red);
+    }
+
+    // A picture larger than its square is decoded no larger than the square
+    // shows it, twice that for a double-resolution file.
+    void aLargerPictureIsDecodedAtTheSizeShown_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("inFile");
+        QTest::addColumn<qreal>("screenRatio");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("32 x 32 as it is") << "YellowB.bmp" << QSize(32, 32) << 1.0 << QSize(32, 32);
+        QTest::newRow("64 x 64") << "YellowB.bmp" << QSize(64, 64) << 1.0 << QSize(33, 33);
+        QTest::newRow("wide") << "YellowB.bmp" << QSize(200, 100) << 1.0 << QSize(33, 16);
+        QTest::newRow("double resolution 64 x 64")
+            << "YellowB@2x.bmp" << QSize(64, 64) << 2.0 << QSize(64, 64);
+        QTest::newRow("double resolution 500 x 500")
+            << "YellowB@2x.bmp" << QSize(500, 500) << 2.0 << QSize(66, 66);
+    }
+
+    void aLargerPictureIsDecodedAtTheSizeShown() {
+        QFETCH(QString, file);
+        QFETCH(QSize, inFile);
+        QFETCH(qreal, screenRatio);
+        QFETCH(QSize, decoded);
+        TempProgramDir dir;
+        QImage blue(inFile, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        dir.write(file.toStdString(), bmpOf(blue).toStdString());
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        LogCapture log;
+
+        const QPixmap picture = loader.load("YellowB.bmp", screenRatio);
+        QCOMPARE(picture.size(), decoded);
+        QCOMPARE(picture.devicePixelRatio(), file.contains(QStringLiteral("@2x")) ? 2.0 : 1.0);
+        QImage expected(decoded, QImage::Format_RGB32);
+        expected.fill(Qt::blue);
+        expected.setDevicePixelRatio(picture.devicePixelRatio());
+        QCOMPARE(rgb(picture), expected);
+        QCOMPARE(log.messages.size(), 0);
+    }
+
+    // Six pictures of 5600 x 5600 pixels, small on disk: the built-in pictures
+    // stand in, and memory stays where it was.
+    void picturesFarLargerThanTheBoardAreNotDecoded() {
+        TempProgramDir dir;
+        QImage huge(5600, 5600, QImage::Format_Mono);
+        huge.fill(0);
+        const char* names[] = {"board2.bmp",  "board3.bmp", "YellowB.bmp",
+                               "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"};
+        for (const char* name : names) {
+            QVERIFY(huge.save(QString::fromStdString(dir.file(name).string()), "PNG"));
+        }
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        LogCapture log;
+        QVERIFY(resetPeakResident());
+        const long before = peakResidentKb();
+        for (const char* name : names) {
+            QCOMPARE(rgb(loader.load(name)), rgb(builtInSquarePicture(name)));
+        }
+        const long grownKb = peakResidentKb() - before;
+        QVERIFY2(grownKb < 10 * 1024, qPrintable(QString::number(grownKb) + " kB"));
+        QCOMPARE(log.count(QStringLiteral("5600 x 5600 pixels")), 6);
+    }
+
+    // Names in another letter case than asked: the folder is listed once for
+    // each name, not once for every picture shown.
+    void theFolderIsNotListedForEveryPicture() {
+        QLoggingCategory::setFilterRules(QStringLiteral("kelvor.files.debug=true"));
+        TempProgramDir dir;
+        const char* names[] = {"board2.bmp",  "board3.bmp", "YellowB.bmp",
+                               "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"};
+        for (const char* name : names) {
+            dir.write(QString::fromLatin1(name).toUpper().toStdString(), asset(name).toStdString());
+        }
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        LogCapture log;
+        for (int shown = 0; shown < 100; ++shown) {
+            for (const char* name : names) {
+                QCOMPARE(rgb(loader.load(name)),
+                         rgb(QPixmap::fromImage(QImage::fromData(asset(name)))));
+            }
+        }
+        QCOMPARE(log.count(QStringLiteral("kelvor.files: listed the folder")), 6);
+        QLoggingCategory::setFilterRules(QString());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "journal/program_folder.h"
+#include "files/program_folder.h"
 #include "ui/shell/link_label.h"
 #include "ui/shell/link_opener.h"
 #include "ui/shell/notes_page.h"

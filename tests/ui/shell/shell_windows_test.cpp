@@ -1,7 +1,7 @@
 #include "shell_fixture.h"
 
+#include "files/program_folder.h"
 #include "game_session.h"
-#include "journal/program_folder.h"
 #include "sysinfo/read_key_value.h"
 #include "ui/board/board_window.h"
 #include "ui/common/twips.h"

@@ -1,0 +1,3 @@
+#include "pictures_log.h"
+
+Q_LOGGING_CATEGORY(lcPictures, "kelvor.pictures")
