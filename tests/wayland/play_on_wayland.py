@@ -3,9 +3,9 @@
 
 The compositor, the program and every input and screenshot tool run as an
 unprivileged user (sway refuses root): "nobody" when the test is started as
-root. Keys come from one wtype that keeps its virtual keyboard in the seat for
-the whole sequence; the pointer from a virtual pointer client of the test's
-own. Screenshots are taken with grim.
+root. One long-running wtype keeps a virtual keyboard in the seat for the
+whole game; the keys come from further wtypes, a sequence each. The pointer
+comes from a virtual pointer client of the test's own. Screenshots are taken with grim.
 
 Checked: the window's app id, the frame menu, the board opened from "Start",
 Start Game and its message, a keyboard move and a mouse drag with the same
@@ -48,7 +48,7 @@ class Desktop:
         self.processes = []
         self.shots = 0
 
-    def start(self, what, command, **options):
+    def start(self, command, **options):
         process = subprocess.Popen(self.as_user + command, env=self.env, cwd=self.work,
                                    **options)
         self.processes.append(process)
@@ -63,7 +63,7 @@ class Desktop:
         with open(config, "w") as f:
             f.write("output HEADLESS-1 mode %dx%d\n" % SCREEN)
             f.write("default_border none\ndefault_floating_border none\n")
-            f.write("focus_follows_mouse no\n")
+            f.write("focus_follows_mouse no\nxwayland disable\n")
         if os.getuid() == 0:
             os.chown(config, 65534, 65534)
         env = dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
@@ -115,6 +115,12 @@ class Desktop:
         walk(tree)
         return found
 
+    def hold_keyboard(self):
+        """Keeps a virtual keyboard in the seat for the whole test. A client
+        loses its keyboard when the seat's last one goes, and the keys of a
+        keyboard that has just come reach it before it has bound the new one."""
+        self.start(["wtype", "-s", "600000"])
+
     def keys(self, *names):
         """Types the keys in order from one wtype, which stays a while after the last."""
         command = ["wtype"]
@@ -125,7 +131,7 @@ class Desktop:
 
 class Pointer:
     def __init__(self, desktop, client):
-        self.process = desktop.start("pointer", [client], stdin=subprocess.PIPE,
+        self.process = desktop.start([client], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, text=True)
 
     def send(self, command):
@@ -156,6 +162,8 @@ class Pointer:
             self.move(x, y)
         time.sleep(0.3)
         self.send("release")
+        # Out of the way: screenshots show the pointer.
+        self.move(SCREEN[0] - 1, SCREEN[1] - 1)
 
 
 def wait_for(what, test, timeout=15):
@@ -176,6 +184,7 @@ def centre(origin, square):
 
 def play(desktop, program, pointer_client):
     desktop.start_compositor()
+    desktop.hold_keyboard()
     log = open(os.path.join(desktop.work, "kelvor.log"), "wb")
     env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
     desktop.processes.append(subprocess.Popen(desktop.as_user + [program], env=env,
@@ -264,8 +273,12 @@ def play(desktop, program, pointer_client):
 
     # About, and OK with Return.
     menu_click(items[2])
-    logo = origin[0] + 8 + 5, origin[1] + 16 + 5
-    wait_for("the About box", lambda: desktop.screenshot("about").at(*logo) == ABOUT_LOGO_GREY)
+    def about_shown():
+        # The logo's grey frame; the logo itself is not in the program's folder.
+        box = desktop.screenshot("about").bounding_box(ABOUT_LOGO_GREY)
+        return box and box[2] - box[0] >= 30 and box[3] - box[1] >= 30
+
+    wait_for("the About box", about_shown)
     desktop.keys("Return")
     wait_for("the About box to close", lambda: desktop.screenshot("about-closed").at(
         origin[0] + 5, origin[1] + 5) == e2e.WELCOME_CYAN)
