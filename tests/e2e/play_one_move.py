@@ -162,6 +162,17 @@ class Session:
         self.xdotool("mouseup", 1)
 
 
+def program_folder(program, pictures, prefix):
+    """A temporary folder with a copy of the program and the six square
+    pictures; gives the folder and the program's copy."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    installed = os.path.join(work, "kelvor")
+    shutil.copy2(program, installed)
+    for name in PICTURES:
+        shutil.copy2(os.path.join(pictures, name), work)
+    return work, installed
+
+
 def menu_items(shot, left, top, right, bottom):
     """Horizontal extents of the words in a strip of the menu bar, left to right."""
     words = []

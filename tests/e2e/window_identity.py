@@ -10,7 +10,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 
 import play_one_move as e2e
 
@@ -49,11 +48,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, entry = sys.argv[1:]
-    work = tempfile.mkdtemp(prefix="kelvor-identity-")
-    installed = os.path.join(work, "kelvor")
-    shutil.copy2(program, installed)
-    for name in e2e.PICTURES:
-        shutil.copy2(os.path.join(pictures, name), work)
+    work, installed = e2e.program_folder(program, pictures, "kelvor-identity-")
     session = e2e.Session(work)
     # Away from any icon theme of the machine's: the built-in icon.
     session.env["XDG_DATA_DIRS"] = work

@@ -16,7 +16,6 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 import play_one_move as e2e
@@ -131,11 +130,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, mode = sys.argv[1:]
-    work = tempfile.mkdtemp(prefix="kelvor-sound-")
-    installed = os.path.join(work, "kelvor")
-    shutil.copy2(program, installed)
-    for name in e2e.PICTURES:
-        shutil.copy2(os.path.join(pictures, name), work)
+    work, installed = e2e.program_folder(program, pictures, "kelvor-sound-")
 
     session = e2e.Session(work)
     server = None

@@ -19,7 +19,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -303,14 +302,10 @@ def main():
             print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
                   file=sys.stderr)
             return 1
-    work = tempfile.mkdtemp(prefix="kelvor-wayland-")
+    work, installed = e2e.program_folder(program, pictures, "kelvor-wayland-")
     os.chmod(work, 0o755)
-    installed = os.path.join(work, "kelvor")
-    shutil.copy2(program, installed)
     client = os.path.join(work, "virtual-pointer")
     shutil.copy2(pointer_client, client)
-    for name in e2e.PICTURES:
-        shutil.copy2(os.path.join(pictures, name), work)
     desktop = Desktop(work)
     try:
         play(desktop, installed, client)
