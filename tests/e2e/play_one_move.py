@@ -173,6 +173,18 @@ def program_folder(program, pictures, prefix):
     return work, installed
 
 
+def keep_for_diagnosis(work, name):
+    """Copies the screenshots, logs and journal of a failed run from its
+    temporary folder into the current folder (a test's build folder); gives
+    where they went."""
+    kept = os.path.join(os.getcwd(), name)
+    shutil.rmtree(kept, ignore_errors=True)
+    shutil.copytree(work, kept, ignore=lambda folder, names: [
+        n for n in names if not os.path.isfile(os.path.join(folder, n))
+        or n in ("kelvor", "virtual-pointer")])
+    return kept
+
+
 def menu_items(shot, left, top, right, bottom):
     """Horizontal extents of the words in a strip of the menu bar, left to right."""
     words = []

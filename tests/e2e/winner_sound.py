@@ -146,14 +146,14 @@ def main():
         play(session, installed, server)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots, recordings and the program's output are kept in " + work,
-              file=sys.stderr)
+        print("screenshots, recordings and the program's output are kept in " +
+              e2e.keep_for_diagnosis(work, "winner-sound-failure-" + mode), file=sys.stderr)
         return 1
     finally:
         session.stop()
         if server:
             server.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("the winner was announced %s" % ("and heard" if server else "without a sound server"))
     return 0
 

@@ -27,6 +27,8 @@ import play_one_move as e2e  # noqa: E402
 SCREEN = (1024, 768)
 APP_ID = "io.github.kelvor.Kelvor"
 ABOUT_LOGO_GREY = (192, 192, 192)
+LEAKS_OF_QT_WAYLAND = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                   "qt_wayland_leaks.supp")
 
 
 class Desktop:
@@ -186,6 +188,12 @@ def play(desktop, program, pointer_client):
     desktop.hold_keyboard()
     log = open(os.path.join(desktop.work, "kelvor.log"), "wb")
     env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
+    # A build with the sanitizers: their settings, and full stacks so that
+    # only Qt's own Wayland objects are let through.
+    for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
+        if name in os.environ:
+            env[name] = os.environ[name] + ":fast_unwind_on_malloc=0"
+    env["LSAN_OPTIONS"] = "suppressions=" + LEAKS_OF_QT_WAYLAND
     desktop.processes.append(subprocess.Popen(desktop.as_user + [program], env=env,
                                               cwd=desktop.work, stdout=log, stderr=log))
     kelvor = desktop.processes[-1]
@@ -305,17 +313,20 @@ def main():
     work, installed = e2e.program_folder(program, pictures, "kelvor-wayland-")
     os.chmod(work, 0o755)
     client = os.path.join(work, "virtual-pointer")
-    shutil.copy2(pointer_client, client)
-    desktop = Desktop(work)
+    desktop = None
     try:
+        shutil.copy2(pointer_client, client)
+        desktop = Desktop(work)
         play(desktop, installed, client)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and logs are kept in " + work, file=sys.stderr)
+        print("screenshots and logs are kept in " +
+              e2e.keep_for_diagnosis(work, "wayland-failure"), file=sys.stderr)
         return 1
     finally:
-        desktop.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        if desktop:
+            desktop.stop()
+        shutil.rmtree(work, ignore_errors=True)
     print("played on Wayland: menus, Start Game, keyboard and mouse moves, Cancel, About, Exit")
     return 0
 
