@@ -188,11 +188,11 @@ class ThemeContrastTest : public QObject {
 
     void frameMenu() {
         QMenuBar* menu = frame_->menuBar();
-        const QImage shot = screenshot(QStringLiteral("menu"));
+        QList<TextRegion> items;
         for (QAction* item : menu->actions()) {
-            const QRect where = onScreen(menu, menu->actionGeometry(item));
-            expectLegible(shot, QStringLiteral("menu ") + item->objectName(), where);
+            items.append({item->objectName(), onScreen(menu, menu->actionGeometry(item))});
         }
+        checkTexts(QStringLiteral("menu"), items);
     }
 
   private:
@@ -213,23 +213,38 @@ class ThemeContrastTest : public QObject {
         return shot;
     }
 
-    void expectLegible(const QImage& shot, const QString& name, const QRect& where,
-                       double contrast = LegibleContrast) {
-        const Measure measure = measureText(shot, where);
-        QVERIFY2(measure.ratio >= contrast,
-                 qPrintable(QStringLiteral("%1: text %2 on %3, contrast %4 : 1")
-                                .arg(name, measure.text.name(), measure.background.name())
-                                .arg(measure.ratio, 0, 'f', 2)));
+    // The texts of `name` that the screenshot shows with too little contrast.
+    static QStringList illegible(const QImage& shot, const QString& name,
+                                 const QList<TextRegion>& texts) {
+        QStringList found;
+        for (const TextRegion& text : texts) {
+            const Measure measure = measureText(shot, text.where);
+            if (measure.ratio < text.contrast) {
+                found.append(
+                    QStringLiteral("%1.%2: text %3 on %4, contrast %5 : 1")
+                        .arg(name, text.name, measure.text.name(), measure.background.name())
+                        .arg(measure.ratio, 0, 'f', 2));
+            }
+        }
+        return found;
+    }
+
+    // A window that has just opened may not be painted yet: a few looks.
+    void checkTexts(const QString& name, const QList<TextRegion>& texts) {
+        QVERIFY2(!texts.isEmpty(), qPrintable(name));
+        QStringList found;
+        for (int look = 0; look < 5; ++look) {
+            found = illegible(screenshot(name), name, texts);
+            if (found.isEmpty()) {
+                return;
+            }
+        }
+        QFAIL(qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void checkWindow(const QString& name, QWidget* window) {
         QVERIFY2(window != nullptr, qPrintable(name));
-        const QList<TextRegion> texts = textsOf(window);
-        QVERIFY2(!texts.isEmpty(), qPrintable(name));
-        const QImage shot = screenshot(name);
-        for (const TextRegion& text : texts) {
-            expectLegible(shot, name + '.' + text.name, text.where, text.contrast);
-        }
+        checkTexts(name, textsOf(window));
     }
 
     void checkMessageBox(const QString& name) {
