@@ -1,5 +1,7 @@
 #include "alert_sound.h"
 
+#include "ui/common/application_title.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 
@@ -44,8 +46,8 @@ bool AlertSound::playThroughSoundServer() {
     for (const char* event : {"bell", "dialog-warning"}) {
         const int error =
             ca_context_play(context_, 0, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION,
-                            "Winner announced", CA_PROP_APPLICATION_NAME, "Kelvor",
-                            CA_PROP_APPLICATION_ID, "io.github.kelvor.Kelvor", nullptr);
+                            "Winner announced", CA_PROP_APPLICATION_NAME, ApplicationTitle,
+                            CA_PROP_APPLICATION_ID, DesktopEntryName, nullptr);
         if (error == CA_SUCCESS) {
             return true;
         }
