@@ -64,13 +64,16 @@ def loudest_sample(path):
     return max((abs(s) for s in samples), default=0)
 
 
-def listen(server, work, name, action):
-    """The loudest sample the sink played while `action` ran, and a moment after."""
-    path = os.path.join(work, name + ".raw")
+def listen(server, session, name, action, shown):
+    """The loudest sample the sink played from just before `action` until
+    `shown` has waited for its outcome on the screen, and a while after."""
+    path = os.path.join(session.work, name + ".raw")
     recorder = server.record(path)
     try:
-        time.sleep(1.0)
+        session.wait_for("the recording to start",
+                         lambda: os.path.exists(path) and os.path.getsize(path) > 0)
         action()
+        shown()
         time.sleep(2.0)
     finally:
         recorder.terminate()
@@ -100,26 +103,29 @@ def play(session, program, server):
 
     # Yellow on square 0 takes White on square 57, on the top row: no winner yet.
     capture = lambda: drag_square(session, origin, 0, 57)
+    captured = lambda: session.wait_for("the capture", lambda: e2e.square_colors(
+        session.screenshot("captured"), origin, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
     if server:
-        loudest = listen(server, session.work, "capture", capture)
+        loudest = listen(server, session, "capture", capture, captured)
         if loudest > 64:
             raise e2e.Failure("the capture was heard (loudest sample %d)" % loudest)
     else:
         capture()
-    session.wait_for("the capture", lambda: e2e.square_colors(
-        session.screenshot("captured"), origin, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
+        captured()
     if winner_line_shown(session, origin):
         raise e2e.Failure("the winner was announced on the winning move itself")
 
     # The next drop announces the winner.
     announce = lambda: drag_square(session, origin, 9, 17)
+    announced = lambda: session.wait_for("the winner line",
+                                         lambda: winner_line_shown(session, origin))
     if server:
-        loudest = listen(server, session.work, "winner", announce)
+        loudest = listen(server, session, "winner", announce, announced)
         if loudest < 1000:
             raise e2e.Failure("the winner was not heard (loudest sample %d)" % loudest)
     else:
         announce()
-    session.wait_for("the winner line", lambda: winner_line_shown(session, origin))
+        announced()
 
     # The board still answers.
     e2e.press_start_game(session, origin)
