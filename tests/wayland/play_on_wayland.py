@@ -85,15 +85,8 @@ class Desktop:
         self.env["WAYLAND_DISPLAY"] = sockets[0]
         self.env["SWAYSOCK"] = os.path.join(self.runtime, swaysock[0])
 
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+    # Ends what it started, the last first, as the X11 session does.
+    stop = e2e.Session.stop
 
     def screenshot(self, name):
         ppm = self.run(["grim", "-t", "ppm", "-"]).stdout
