@@ -22,6 +22,7 @@
 // squares are painted and flushed.
 
 #include "game_session.h"
+#include "ui/board/alert_sound.h"
 #include "ui/board/board_window.h"
 #include "ui/board/picture_loader.h"
 #include "ui/board/square_view.h"
@@ -95,7 +96,7 @@ class Bench {
   public:
     Bench(TimingApplication& app, const QString& folder)
         : app_(app), session_(folder.toStdString()), pictures_(session_.folder),
-          form_(session_.game, pictures_) {
+          form_(session_.game, pictures_, alert_) {
         form_.show();
         // The window's own area is covered by its controls; its first button
         // is painted once the window is on the screen.
@@ -172,6 +173,7 @@ class Bench {
     TimingApplication& app_;
     kelvor::GameSession session_;
     kelvor::PictureLoader pictures_;
+    kelvor::AlertSound alert_;
     kelvor::BoardWindow form_;
 };
 

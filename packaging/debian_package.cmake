@@ -32,5 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layouts are drawn for the metrics of Liberation Sans and Liberation Serif.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# A native window on Wayland desktops; the winner's sound through the sound
+# server from the desktop's sound theme.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse, sound-theme-freedesktop")
 
 include(CPack)

@@ -7,11 +7,14 @@
 #                          its run under Wine need
 set -eu
 
-RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev"
+RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev
+pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
 appstream locales acl e2fsprogs mount
-qt6-base-private-dev"
+qt6-base-private-dev
+qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
+sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 
 case "${1:-run}" in

@@ -1,5 +1,6 @@
 #include "game_session.h"
 #include "ui/common/application_font.h"
+#include "ui/shell/application_icon.h"
 #include "ui/shell/link_opener.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/sys_info.h"
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     kelvor::useLayoutFonts();
+    QApplication::setDesktopFileName(QString::fromLatin1(kelvor::DesktopEntryName));
+    QApplication::setWindowIcon(kelvor::applicationIcon());
 
     kelvor::GameSession session(kelvor::executableDirectory());
     kelvor::MainFrame frame(session.game, session.folder, kelvor::desktopLinkOpener(),

@@ -162,6 +162,29 @@ class Session:
         self.xdotool("mouseup", 1)
 
 
+def program_folder(program, pictures, prefix):
+    """A temporary folder with a copy of the program and the six square
+    pictures; gives the folder and the program's copy."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    installed = os.path.join(work, "kelvor")
+    shutil.copy2(program, installed)
+    for name in PICTURES:
+        shutil.copy2(os.path.join(pictures, name), work)
+    return work, installed
+
+
+def keep_for_diagnosis(work, name):
+    """Copies the screenshots, logs and journal of a failed run from its
+    temporary folder into the current folder (a test's build folder); gives
+    where they went."""
+    kept = os.path.join(os.getcwd(), name)
+    shutil.rmtree(kept, ignore_errors=True)
+    shutil.copytree(work, kept, ignore=lambda folder, names: [
+        n for n in names if not os.path.isfile(os.path.join(folder, n))
+        or n in ("kelvor", "virtual-pointer")])
+    return kept
+
+
 def menu_items(shot, left, top, right, bottom):
     """Horizontal extents of the words in a strip of the menu bar, left to right."""
     words = []

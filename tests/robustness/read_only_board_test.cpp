@@ -8,6 +8,7 @@
 
 #include "game_session.h"
 #include "model/codes.h"
+#include "ui/board/alert_sound.h"
 #include "ui/board/board_window.h"
 #include "ui/board/picture_loader.h"
 #include "ui/board/square_view.h"
@@ -83,6 +84,7 @@ class ReadOnlyProgramFolderTest : public QObject {
     std::optional<QTemporaryDir> stateHome_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<PictureLoader> pictures_;
+    AlertSound alert_;
     std::unique_ptr<BoardWindow> form_;
 };
 
@@ -185,7 +187,7 @@ void ReadOnlyProgramFolderTest::playsAndCancelsTheMoveJustMade() {
 
     session_ = std::make_unique<GameSession>(folder_->path().toStdString());
     pictures_ = std::make_unique<PictureLoader>(session_->folder);
-    form_ = std::make_unique<BoardWindow>(session_->game, *pictures_);
+    form_ = std::make_unique<BoardWindow>(session_->game, *pictures_, alert_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 

@@ -2,6 +2,7 @@
 
 #include "game_session.h"
 #include "temp_program_dir.h"
+#include "ui/board/alert_sound.h"
 #include "ui/board/board_window.h"
 #include "ui/board/picture_loader.h"
 #include "ui/board/square_view.h"
@@ -44,7 +45,7 @@ class ProgramUnderTest {
 
     // The board window on this program's game, as the main frame opens it.
     std::unique_ptr<BoardWindow> openBoardWindow() {
-        return std::make_unique<BoardWindow>(session->game, *pictures);
+        return std::make_unique<BoardWindow>(session->game, *pictures, alert);
     }
 
     // The picture as the file beside the program holds it.
@@ -57,6 +58,7 @@ class ProgramUnderTest {
     TempProgramDir dir;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<PictureLoader> pictures;
+    AlertSound alert;
 };
 
 inline SquareView* squareView(const BoardWindow& form, int index) {

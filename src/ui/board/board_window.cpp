@@ -1,5 +1,6 @@
 #include "board_window.h"
 
+#include "alert_sound.h"
 #include "board_keyboard.h"
 #include "game/game.h"
 #include "journal/last_move_journal.h"
@@ -69,8 +70,8 @@ QString forDisplay(const std::string& text) {
 
 } // namespace
 
-BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent)
-    : QWidget(parent), game_(game), pictures_(pictures) {
+BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent)
+    : QWidget(parent), game_(game), pictures_(pictures), alert_(alert) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Playing Board"));
     const QSize layoutSize = twipsSize(11160, 7440);
@@ -236,7 +237,7 @@ void BoardWindow::setWinnerLine(const std::string& text) {
 }
 
 void BoardWindow::beep() {
-    QApplication::beep();
+    alert_.play();
 }
 
 void BoardWindow::startGame() {

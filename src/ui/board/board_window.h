@@ -16,6 +16,7 @@ class QScrollArea;
 
 namespace kelvor {
 
+class AlertSound;
 class BoardKeyboard;
 class Game;
 class PictureLoader;
@@ -30,8 +31,9 @@ class BoardWindow : public QWidget, public BoardView {
     Q_OBJECT
 
   public:
-    // Opening the window pre-sets the board: start position prepared, squares hidden.
-    BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent = nullptr);
+    // Opening the window pre-sets the board: start position prepared, squares
+    // hidden. The winner is announced with `alert`.
+    BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent = nullptr);
 
     // What the game does to the screen.
     void showPicture(int square, const std::string& fileName) override;
@@ -67,6 +69,7 @@ class BoardWindow : public QWidget, public BoardView {
 
     Game& game_;
     PictureLoader& pictures_;
+    AlertSound& alert_;
     SquareDrag dragFormat_;
 
     QScrollArea* scrollArea_ = nullptr;

@@ -1,5 +1,7 @@
 #include "layout_widgets.h"
 
+#include "legible_colour.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,6 +34,13 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     if (role == QPalette::Window) {
         widget->setAutoFillBackground(true);
     }
+}
+
+void setFixedBackground(QWidget* widget, const QColor& background) {
+    const QColor desktopText = widget->palette().color(QPalette::WindowText);
+    setColour(widget, QPalette::Window, background);
+    setColour(widget, QPalette::WindowText,
+              legibleTextColour(background, {desktopText, QColor(Qt::black)}));
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,

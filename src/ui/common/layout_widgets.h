@@ -24,6 +24,11 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, cons
 // the widget's background.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
+// Fills `widget` with a background colour of its own. Its text keeps the
+// desktop's colour where that is legible on the background and turns black
+// where it is not, as under a dark theme on a light background.
+void setFixedBackground(QWidget* widget, const QColor& background);
+
 // A push button placed at `where` (pixels).
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
                        const QRect& where);

@@ -9,6 +9,7 @@
 #include "ui/common/child_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/legible_colour.h"
 #include "ui/common/message_box.h"
 #include "ui/common/picture_file.h"
 #include "ui/common/pictures_log.h"
@@ -29,10 +30,15 @@ namespace kelvor {
 
 namespace {
 
+// Black text where the desktop's background lets it be read, as on a light
+// theme; the desktop's own text colour where not.
 QLabel* addBlackLabel(QWidget* parent, const char* name, const QString& caption,
                       const QRect& where) {
     QLabel* label = addLabel(parent, name, caption, where, parent->font());
-    setColour(label, QPalette::WindowText, Qt::black);
+    const QPalette& desktop = parent->palette();
+    setColour(label, QPalette::WindowText,
+              legibleTextColour(desktop.color(QPalette::Window),
+                                {QColor(Qt::black), desktop.color(QPalette::WindowText)}));
     return label;
 }
 

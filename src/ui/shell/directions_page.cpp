@@ -33,7 +33,7 @@ DirectionsPage::DirectionsPage(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Directions"));
     setFont(layoutFont(SansSerifFamily, 12, true));
 
-    setColour(this, QPalette::Window, Qt::white);
+    setFixedBackground(this, Qt::white);
 
     addLabel(this, "Label10", QStringLiteral("The Rules"), twipsRect(3960, 480, 2895, 615),
              layoutFont(SansSerifFamily, 13.5, true));

@@ -19,7 +19,7 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
     setWindowTitle(QStringLiteral("Help 1 -- General Information"));
     setFont(layoutFont(SansSerifFamily, 12, true));
 
-    setColour(this, QPalette::Window, Qt::white);
+    setFixedBackground(this, Qt::white);
 
     const QFont page = font();
     const QFont contact = layoutFont(SansSerifFamily, 12, true, true);

@@ -1,6 +1,7 @@
 #include "link_label.h"
 
 #include "ui/common/layout_widgets.h"
+#include "ui/common/legible_colour.h"
 
 #include <QMouseEvent>
 #include <QPalette>
@@ -16,7 +17,13 @@ LinkLabel::LinkLabel(LinkOpener opener, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::PointingHandCursor);
 
-    setColour(this, QPalette::WindowText, QColor(0, 0, 255));
+    // Pure blue on the background it is placed on, where that can be read;
+    // on a dark background the desktop's link or text colour instead.
+    const QPalette& around = palette();
+    setColour(this, QPalette::WindowText,
+              legibleTextColour(around.color(QPalette::Window),
+                                {QColor(0, 0, 255), around.color(QPalette::Link),
+                                 around.color(QPalette::WindowText)}));
 
     connect(this, &LinkLabel::clicked, this, [this] { openLink(opener_, text()); });
 }

@@ -102,7 +102,7 @@ void MainFrame::openBoard() {
     if (openWindow<BoardWindow>()) {
         return;
     }
-    auto* board = new BoardWindow(game_, pictures_);
+    auto* board = new BoardWindow(game_, pictures_, alertSound_);
     connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
     showMaximisedChild(board);
 }

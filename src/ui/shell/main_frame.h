@@ -2,6 +2,7 @@
 
 #include "link_opener.h"
 #include "sys_info.h"
+#include "ui/board/alert_sound.h"
 #include "ui/board/picture_loader.h"
 
 #include <QList>
@@ -49,6 +50,7 @@ class MainFrame : public QMainWindow {
     LinkOpener linkOpener_;
     SysInfoStarter sysInfo_;
     PictureLoader pictures_;
+    AlertSound alertSound_;
     QMdiArea* mdiArea_;
     QList<QAction*> frameMenu_;
 };

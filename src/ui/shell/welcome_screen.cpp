@@ -15,7 +15,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Welcome"));
     setFont(layoutFont(SerifFamily, 20.25, true));
 
-    setColour(this, QPalette::Window, QColor(192, 255, 255));
+    setFixedBackground(this, QColor(192, 255, 255));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     addLabel(this, "Label3", QStringLiteral("Kelvor"), twipsRect(2520, 1560, 6495, 1215),

@@ -498,7 +498,7 @@ class BoardWindowTest : public QObject {
     void exitClosesTheEnclosingChildWindow() {
         form.reset();
         QMdiArea area;
-        auto* window = new BoardWindow(program->session->game, *program->pictures);
+        auto* window = new BoardWindow(program->session->game, *program->pictures, program->alert);
         QPointer<QMdiSubWindow> child = area.addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
         area.show();

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Wins a game of Kelvor on a real X display and listens for the winner.
+
+With a sound server: a PulseAudio server of the test's own, with one null
+sink whose monitor is recorded. The winning capture is silent; the next drop
+announces the winner, and the recording taken then holds a sound.
+
+Without a sound server: the same game ends with the winner line all the same,
+and the board goes on answering (Start Game opens its message).
+
+Usage: winner_sound.py KELVOR_EXECUTABLE PICTURE_DIRECTORY with-server|without-server
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+
+import play_one_move as e2e
+
+SINK = "kelvor_test"
+# The winner line's label, relative to the board window's top left corner.
+WINNER_LINE = (200, 16, 200 + 353, 16 + 49)
+
+
+class SoundServer:
+    """A PulseAudio server for this test alone, in a runtime folder of its own."""
+
+    def __init__(self, folder):
+        self.socket = os.path.join(folder, "native")
+        env = dict(os.environ, XDG_RUNTIME_DIR=folder, HOME=folder)
+        # No configuration of the machine's: only the sink and the socket.
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--log-target=stderr", "-L", "module-null-sink sink_name=" + SINK,
+             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + self.socket],
+            env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "pulse.log"), "wb"))
+        self.env = {"PULSE_SERVER": "unix:" + self.socket}
+        deadline = time.monotonic() + 15
+        while subprocess.run(["pactl", "info"], env=dict(os.environ, **self.env),
+                             capture_output=True).returncode != 0:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise e2e.Failure("the sound server did not start")
+            time.sleep(0.2)
+
+    def record(self, path):
+        """Starts recording what the sink plays; stop it with stop_recording."""
+        return subprocess.Popen(["parec", "-d", SINK + ".monitor", "--raw", "--format=s16le",
+                                 "--channels=1", "--rate=22050", path],
+                                env=dict(os.environ, **self.env))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+
+
+def loudest_sample(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    samples = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
+    return max((abs(s) for s in samples), default=0)
+
+
+def listen(server, session, name, action, shown):
+    """The loudest sample the sink played from just before `action` until
+    `shown` has waited for its outcome on the screen, and a while after."""
+    path = os.path.join(session.work, name + ".raw")
+    recorder = server.record(path)
+    try:
+        session.wait_for("the recording to start",
+                         lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        action()
+        shown()
+        time.sleep(2.0)
+    finally:
+        recorder.terminate()
+        recorder.wait(timeout=10)
+    return loudest_sample(path)
+
+
+def drag_square(session, origin, source, target):
+    sx, sy = e2e.square_origin(source)
+    tx, ty = e2e.square_origin(target)
+    session.drag((origin[0] + sx + 16, origin[1] + sy + 16),
+                 (origin[0] + tx + 16, origin[1] + ty + 16))
+
+
+def winner_line_shown(session, origin):
+    shot = session.screenshot("winner")
+    left, top, right, bottom = WINNER_LINE
+    return any(sum(shot.at(origin[0] + x, origin[1] + y)) < 200
+               for y in range(top, bottom) for x in range(left, right, 2))
+
+
+def play(session, program, server):
+    _, origin = e2e.start_and_open_board(session, program)
+    e2e.press_start_game(session, origin)
+    session.wait_for("the start position", lambda: e2e.square_colors(
+        session.screenshot("started"), origin, 0) == (e2e.YELLOW, e2e.BLACK))
+
+    # Yellow on square 0 takes White on square 57, on the top row: no winner yet.
+    capture = lambda: drag_square(session, origin, 0, 57)
+    captured = lambda: session.wait_for("the capture", lambda: e2e.square_colors(
+        session.screenshot("captured"), origin, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
+    if server:
+        loudest = listen(server, session, "capture", capture, captured)
+        if loudest > 64:
+            raise e2e.Failure("the capture was heard (loudest sample %d)" % loudest)
+    else:
+        capture()
+        captured()
+    if winner_line_shown(session, origin):
+        raise e2e.Failure("the winner was announced on the winning move itself")
+
+    # The next drop announces the winner.
+    announce = lambda: drag_square(session, origin, 9, 17)
+    announced = lambda: session.wait_for("the winner line",
+                                         lambda: winner_line_shown(session, origin))
+    if server:
+        loudest = listen(server, session, "winner", announce, announced)
+        if loudest < 1000:
+            raise e2e.Failure("the winner was not heard (loudest sample %d)" % loudest)
+    else:
+        announce()
+        announced()
+
+    # The board still answers.
+    e2e.press_start_game(session, origin)
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in ("with-server", "without-server"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, pictures, mode = sys.argv[1:]
+    work, installed = e2e.program_folder(program, pictures, "kelvor-sound-")
+
+    session = e2e.Session(work)
+    server = None
+    try:
+        if mode == "with-server":
+            runtime = os.path.join(work, "runtime")
+            os.mkdir(runtime, 0o700)
+            server = SoundServer(runtime)
+            session.env.update(server.env)
+        else:
+            # A server address where none listens: nothing to connect to.
+            session.env["PULSE_SERVER"] = "unix:" + os.path.join(work, "no-server")
+        play(session, installed, server)
+    except e2e.Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        print("screenshots, recordings and the program's output are kept in " +
+              e2e.keep_for_diagnosis(work, "winner-sound-failure-" + mode), file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+        if server:
+            server.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print("the winner was announced %s" % ("and heard" if server else "without a sound server"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Plays Kelvor as a native Wayland client under a headless sway.
+
+The compositor, the program and every input and screenshot tool run as an
+unprivileged user (sway refuses root): "nobody" when the test is started as
+root. One long-running wtype keeps a virtual keyboard in the seat for the
+whole game; the keys come from further wtypes, a sequence each. The pointer
+comes from a virtual pointer client of the test's own. Screenshots are taken with grim.
+
+Checked: the window's app id, the frame menu, the board opened from "Start",
+Start Game and its message, a keyboard move and a mouse drag with the same
+journal bytes as on X11, Cancel Last Move, the About box and Exit.
+
+Usage: play_on_wayland.py KELVOR_EXECUTABLE PICTURE_DIRECTORY VIRTUAL_POINTER
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import play_one_move as e2e  # noqa: E402
+
+SCREEN = (1024, 768)
+APP_ID = "io.github.kelvor.Kelvor"
+ABOUT_LOGO_GREY = (192, 192, 192)
+LEAKS_OF_QT_WAYLAND = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                   "qt_wayland_leaks.supp")
+
+
+class Desktop:
+    """A headless sway with the program's folder, all owned by one user."""
+
+    def __init__(self, work):
+        self.work = work
+        self.runtime = os.path.join(work, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        self.as_user = []
+        if os.getuid() == 0:
+            for root, folders, files in os.walk(work):
+                for name in [root] + [os.path.join(root, f) for f in folders + files]:
+                    os.chown(name, 65534, 65534)
+            self.as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": work,
+                    "XDG_RUNTIME_DIR": self.runtime, "LANG": "C.UTF-8"}
+        self.processes = []
+        self.shots = 0
+
+    def start(self, command, **options):
+        process = subprocess.Popen(self.as_user + command, env=self.env, cwd=self.work,
+                                   **options)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, **options):
+        return subprocess.run(self.as_user + command, env=self.env, cwd=self.work,
+                              capture_output=True, timeout=30, **options)
+
+    def start_compositor(self):
+        config = os.path.join(self.work, "sway.conf")
+        with open(config, "w") as f:
+            f.write("output HEADLESS-1 mode %dx%d\n" % SCREEN)
+            f.write("default_border none\ndefault_floating_border none\n")
+            f.write("focus_follows_mouse no\nxwayland disable\n")
+        if os.getuid() == 0:
+            os.chown(config, 65534, 65534)
+        env = dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
+                   WLR_RENDERER="pixman")
+        log = open(os.path.join(self.work, "sway.log"), "wb")
+        self.processes.append(subprocess.Popen(self.as_user + ["sway", "-c", config], env=env,
+                                               cwd=self.work, stdout=log, stderr=log))
+        deadline = time.monotonic() + 20
+        while True:
+            sockets = [n for n in os.listdir(self.runtime)
+                       if n.startswith("wayland-") and not n.endswith(".lock")]
+            swaysock = [n for n in os.listdir(self.runtime) if n.startswith("sway-ipc")]
+            if sockets and swaysock:
+                break
+            if time.monotonic() > deadline or self.processes[-1].poll() is not None:
+                raise e2e.Failure("sway did not start")
+            time.sleep(0.2)
+        self.env["WAYLAND_DISPLAY"] = sockets[0]
+        self.env["SWAYSOCK"] = os.path.join(self.runtime, swaysock[0])
+
+    # Ends what it started, the last first, as the X11 session does.
+    stop = e2e.Session.stop
+
+    def screenshot(self, name):
+        ppm = self.run(["grim", "-t", "ppm", "-"]).stdout
+        self.shots += 1
+        with open(os.path.join(self.work, "screen-%02d-%s.ppm" % (self.shots, name)), "wb") as f:
+            f.write(ppm)
+        return e2e.Screenshot(ppm)
+
+    def windows(self):
+        """Every window the compositor shows: (app id, title, rectangle)."""
+        tree = json.loads(self.run(["swaymsg", "-t", "get_tree"]).stdout or b"{}")
+        found = []
+
+        def walk(node):
+            if node.get("pid"):
+                found.append((node.get("app_id"), node.get("name"), node.get("rect")))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(tree)
+        return found
+
+    def hold_keyboard(self):
+        """Keeps a virtual keyboard in the seat for the whole test. A client
+        loses its keyboard when the seat's last one goes, and the keys of a
+        keyboard that has just come reach it before it has bound the new one."""
+        self.start(["wtype", "-s", "600000"])
+
+    def keys(self, *names):
+        """Types the keys in order from one wtype, which stays a while after the last."""
+        command = ["wtype"]
+        for name in names:
+            command += ["-k", name, "-s", "150"]
+        self.run(command + ["-s", "500"])
+
+
+class Pointer:
+    def __init__(self, desktop, client):
+        self.process = desktop.start([client], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+
+    def send(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        if self.process.stdout.readline().strip() != "ok":
+            raise e2e.Failure("the virtual pointer did not take " + command)
+
+    def move(self, x, y):
+        self.send("move %d %d %d %d" % (x, y, SCREEN[0], SCREEN[1]))
+
+    def click(self, x, y):
+        self.move(x, y)
+        time.sleep(0.1)
+        self.send("press")
+        time.sleep(0.05)
+        self.send("release")
+
+    def drag(self, start, end, step=4):
+        x, y = start
+        self.move(x, y)
+        time.sleep(0.2)
+        self.send("press")
+        while (x, y) != tuple(end):
+            x += max(-step, min(step, end[0] - x))
+            y += max(-step, min(step, end[1] - y))
+            time.sleep(0.03)
+            self.move(x, y)
+        time.sleep(0.3)
+        self.send("release")
+        # Out of the way: screenshots show the pointer.
+        self.move(SCREEN[0] - 1, SCREEN[1] - 1)
+
+
+def wait_for(what, test, timeout=15):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = test()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise e2e.Failure("timed out waiting for " + what)
+        time.sleep(0.2)
+
+
+def centre(origin, square):
+    x, y = e2e.square_origin(square)
+    return origin[0] + x + 16, origin[1] + y + 16
+
+
+def play(desktop, program, pointer_client):
+    desktop.start_compositor()
+    desktop.hold_keyboard()
+    log = open(os.path.join(desktop.work, "kelvor.log"), "wb")
+    env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
+    # A build with the sanitizers: their settings, and full stacks so that
+    # only Qt's own Wayland objects are let through.
+    for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
+        if name in os.environ:
+            env[name] = os.environ[name] + ":fast_unwind_on_malloc=0"
+    env["LSAN_OPTIONS"] = "suppressions=" + LEAKS_OF_QT_WAYLAND
+    desktop.processes.append(subprocess.Popen(desktop.as_user + [program], env=env,
+                                              cwd=desktop.work, stdout=log, stderr=log))
+    kelvor = desktop.processes[-1]
+
+    frame = wait_for("the main frame", lambda: [w for w in desktop.windows()
+                                                 if (w[1] or "").startswith("Kelvor")])
+    if frame[0][0] != APP_ID:
+        raise e2e.Failure("the window's app id is %r, not %r" % (frame[0][0], APP_ID))
+    pointer = Pointer(desktop, pointer_client)
+
+    def welcome_shown():
+        box = desktop.screenshot("welcome").bounding_box(e2e.WELCOME_CYAN)
+        return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
+
+    area = wait_for("the welcome screen", welcome_shown)
+    origin = area[0], area[1]
+    items = e2e.menu_items(desktop.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
+    if len(items) != 4:
+        raise e2e.Failure("expected the menu Help, Start, About, Exit; found %s" % items)
+    menu_y = origin[1] // 2
+
+    def menu_click(item):
+        pointer.click((item[0] + item[1]) // 2, menu_y)
+
+    menu_click(items[1])
+    wait_for("the Playing Board", lambda: desktop.screenshot("board").at(
+        origin[0] + 5, origin[1] + 5) != e2e.WELCOME_CYAN)
+
+    pointer.click(origin[0] + e2e.START_GAME_BUTTON[0], origin[1] + e2e.START_GAME_BUTTON[1])
+    wait_for("the first player's message",
+             lambda: [w for w in desktop.windows() if w[1] == "Kelvor"])
+    time.sleep(0.3)
+    desktop.keys("Return")
+    wait_for("the message to close",
+             lambda: not [w for w in desktop.windows() if w[1] == "Kelvor"])
+    wait_for("the start position", lambda: e2e.square_colors(
+        desktop.screenshot("started"), origin, 9) == (e2e.YELLOW, e2e.BLACK))
+
+    journal = os.path.join(desktop.work, "LastMove.dat")
+
+    def journal_bytes():
+        if not os.path.exists(journal):
+            return None
+        with open(journal, "rb") as f:
+            return f.read()
+
+    def moved():
+        shot = desktop.screenshot("moved")
+        return (e2e.square_colors(shot, origin, 9) == (e2e.BLACK, e2e.BLACK) and
+                e2e.square_colors(shot, origin, 17) == (e2e.PALE_YELLOW, e2e.RED))
+
+    def cancel():
+        pointer.click(origin[0] + e2e.CANCEL_LAST_MOVE_BUTTON[0],
+                      origin[1] + e2e.CANCEL_LAST_MOVE_BUTTON[1])
+        wait_for("Cancel Last Move", lambda: e2e.square_colors(
+            desktop.screenshot("cancelled"), origin, 9) == (e2e.YELLOW, e2e.BLACK))
+
+    # By keyboard: focus is on Start Game; Tab enters the board on square 0.
+    os.remove(journal)
+    desktop.keys("Tab", "Up", "Right", "space", "Up", "space")
+    wait_for("the keyboard move", moved)
+    if journal_bytes() != e2e.JOURNAL_AFTER_MOVE:
+        raise e2e.Failure("the keyboard move wrote %r" % journal_bytes())
+    cancel()
+
+    # By mouse: the same move, the same bytes.
+    os.remove(journal)
+    pointer.drag(centre(origin, 9), centre(origin, 17))
+    wait_for("the dragged move", moved)
+    if journal_bytes() != e2e.JOURNAL_AFTER_MOVE:
+        raise e2e.Failure("the drag wrote %r" % journal_bytes())
+    cancel()
+    if journal_bytes() != e2e.JOURNAL_AFTER_MOVE:
+        raise e2e.Failure("Cancel Last Move changed the journal: %r" % journal_bytes())
+
+    # The board's own menu: Directions, Exit; Exit closes the board.
+    board_items = e2e.menu_items(desktop.screenshot("board-menu"), 0, 2, SCREEN[0] // 2,
+                                 origin[1] - 2)
+    if len(board_items) != 2:
+        raise e2e.Failure("expected the board's menu Directions, Exit; found %s" % board_items)
+    menu_click(board_items[1])
+    wait_for("the welcome screen again", lambda: desktop.screenshot("closed").at(
+        origin[0] + 5, origin[1] + 5) == e2e.WELCOME_CYAN)
+
+    # About, and OK with Return.
+    menu_click(items[2])
+    def about_shown():
+        # The logo's grey frame; the logo itself is not in the program's folder.
+        box = desktop.screenshot("about").bounding_box(ABOUT_LOGO_GREY)
+        return box and box[2] - box[0] >= 30 and box[3] - box[1] >= 30
+
+    wait_for("the About box", about_shown)
+    desktop.keys("Return")
+    wait_for("the About box to close", lambda: desktop.screenshot("about-closed").at(
+        origin[0] + 5, origin[1] + 5) == e2e.WELCOME_CYAN)
+
+    # Exit ends the program.
+    menu_click(items[3])
+    try:
+        code = kelvor.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise e2e.Failure("Exit did not end the program")
+    if code != 0:
+        raise e2e.Failure("the program ended with %d" % code)
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, pictures, pointer_client = sys.argv[1:]
+    for tool in ("sway", "swaymsg", "grim", "wtype"):
+        if shutil.which(tool) is None:
+            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
+                  file=sys.stderr)
+            return 1
+    work, installed = e2e.program_folder(program, pictures, "kelvor-wayland-")
+    os.chmod(work, 0o755)
+    client = os.path.join(work, "virtual-pointer")
+    desktop = None
+    try:
+        shutil.copy2(pointer_client, client)
+        desktop = Desktop(work)
+        play(desktop, installed, client)
+    except e2e.Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        print("screenshots and logs are kept in " +
+              e2e.keep_for_diagnosis(work, "wayland-failure"), file=sys.stderr)
+        return 1
+    finally:
+        if desktop:
+            desktop.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print("played on Wayland: menus, Start Game, keyboard and mouse moves, Cancel, About, Exit")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
