@@ -5,12 +5,17 @@
 #                          builds, the package checks and the benchmarks need
 #   install-deps.sh windows  what the Windows build of the registry search and
 #                          its run under Wine need
+# apt's own output goes to a log file (KELVOR_APT_LOG, by default
+# build-logs/apt.log beside the sources), shown only when apt fails.
 set -eu
 
-RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev"
+# file: cpack's Debian generator looks at every file it packs with it.
+# libxkbcommon-dev: Qt's configuration looks for it and says so when it is missing.
+RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+fonts-liberation dpkg-dev file"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
-appstream locales
+appstream locales devscripts
 qt6-base-private-dev"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 
@@ -43,10 +48,21 @@ else
     exit 1
 fi
 if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    $as_root apt-get update -qq
+    log=${KELVOR_APT_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build-logs/apt.log}
+    mkdir -p "$(dirname "$log")"
+    echo "Installing:$missing (apt's output: $log)"
+    # sudo asks for its password before apt's output is sent to the log.
+    if [ -n "$as_root" ]; then
+        sudo -v
+    fi
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+    if ! { $as_root apt-get update -q &&
+        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+            $missing; } >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "Installing the packages failed; apt's output is above and in $log" >&2
+        exit 1
+    fi
 fi
 if [ -n "$need_locale" ]; then
     echo "Generating the locale tr_TR.UTF-8"

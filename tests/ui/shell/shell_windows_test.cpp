@@ -53,10 +53,13 @@ const QStringList PageMenu = {"mnuExit"};
 // opened from its pages are kept in `opened`; System Info starts nothing.
 struct Shell {
     Shell()
-        : session(directory.stdPath()),
-          frame(
-              session.game, session.folder, [this](const QUrl& url) { opened.append(url); },
-              [] { return false; }) {
+        : session(directory.stdPath()), frame(
+                                            session.game, session.folder,
+                                            [this](const QUrl& url) {
+                                                opened.append(url);
+                                                return true;
+                                            },
+                                            [] { return false; }) {
         frame.resize(1024, 768);
         frame.show();
         QApplication::setActiveWindow(&frame);
@@ -521,7 +524,10 @@ class ShellWindowsTest : public QObject {
                                    folder / "logo.bmp");
         const ProgramFolder programFolder(folder);
         QList<QUrl> opened;
-        const LinkOpener opener = [&opened](const QUrl& url) { opened.append(url); };
+        const LinkOpener opener = [&opened](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
 
         AboutBox about(programFolder, opener, [] { return false; });
         GeneralInformationPage page(programFolder, opener);
