@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -520,6 +521,12 @@ class ShellWindowsTest : public QObject {
         const std::filesystem::path folder =
             std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "lat\xfcn";
         std::filesystem::create_directory(folder);
+        // QTemporaryDir cannot name what lies in a folder whose name is no
+        // valid UTF-8, so it would leave the folder behind.
+        const auto removeFolder = qScopeGuard([&folder] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
         std::filesystem::copy_file(std::filesystem::path(KELVOR_ASSETS_DIR) / "logo.bmp",
                                    folder / "logo.bmp");
         const ProgramFolder programFolder(folder);
