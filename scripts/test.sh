@@ -16,6 +16,15 @@ mkdir -p build-logs
 watched="${TMPDIR:-/tmp} $HOME"
 # shellcheck disable=SC2086
 sh scripts/leftovers.sh snapshot build-logs/before-tests.txt $watched
+# Outside a desktop session there is no runtime folder, and Qt would make one
+# in /tmp that outlives the run: the tests get one of their own instead.
+own_runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    own_runtime=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-runtime.XXXXXX")
+    trap 'rm -rf "$own_runtime"' EXIT
+    XDG_RUNTIME_DIR=$own_runtime
+    export XDG_RUNTIME_DIR
+fi
 echo "== Checking the Debian packages the tests need"
 sh scripts/install-deps.sh test
 jobs=$(nproc)
@@ -61,6 +70,10 @@ echo "== 4/4 The registry search built for Windows, tested under Wine (build-win
 sh scripts/test-windows.sh || failed="$failed windows"
 
 echo "== Checking that the tests left nothing in $watched"
+# The runtime folder made above is the test command's own.
+if [ -n "$own_runtime" ]; then
+    rm -rf "$own_runtime"
+fi
 # shellcheck disable=SC2086
 sh scripts/leftovers.sh check build-logs/before-tests.txt $watched || failed="$failed leftovers"
 
