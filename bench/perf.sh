@@ -25,21 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A screen of its own, black, 1920 x 1080; the server says which display it took.
-Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -br >"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+# A screen of its own, black, 1920 x 1080.
+. tests/support/start_xvfb.sh
+start_xvfb "$work" 1920x1080x24 -br
 unset QT_QPA_PLATFORM
 # As in a desktop session, which always has one.
 mkdir -m 700 "$work/runtime"

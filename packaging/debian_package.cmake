@@ -12,9 +12,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "colour, or captures an opposing piece standing on a square of its own colour.\n"
     "The first piece to reach the far side wins.\n"
     "\n"
-    "The last move can be cancelled, even after the game was closed and started\n"
-    "again. A score board keeps a tally of wins by hand, and pages with the rules\n"
-    "and general information come with the game.")
+    "The players keep the turns themselves, and the last move of the game being\n"
+    "played can be cancelled. A score board keeps a tally of wins by hand, and\n"
+    "pages with the rules and general information come with the game.")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 
 # The install rules run with the final prefix and a staging DESTDIR, so the
@@ -32,8 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layouts are drawn for the metrics of Liberation Sans and Liberation Serif.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# A native window on Wayland desktops; the winner's sound through the sound
+# xdg-open hands the links of the help pages and the About box to the browser;
+# a native window on Wayland desktops; the winner's sound through the sound
 # server from the desktop's sound theme.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse, sound-theme-freedesktop")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop")
 
 include(CPack)

@@ -5,13 +5,19 @@
 #                          builds, the package checks and the benchmarks need
 #   install-deps.sh windows  what the Windows build of the registry search and
 #                          its run under Wine need
+# apt's own output goes to a log file (KELVOR_APT_LOG, by default
+# build-logs/apt.log beside the sources), shown only when apt fails.
 set -eu
 
-RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation dpkg-dev
+# file: cpack's Debian generator looks at every file it packs with it.
+# libxkbcommon-dev: Qt's configuration looks for it and says so when it is missing.
+# libcanberra: the winner's sound through the desktop's sound server.
+RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
-appstream locales acl e2fsprogs mount
+appstream locales devscripts acl e2fsprogs mount
 qt6-base-private-dev
 qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11"
@@ -46,10 +52,21 @@ else
     exit 1
 fi
 if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    $as_root apt-get update -qq
+    log=${KELVOR_APT_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build-logs/apt.log}
+    mkdir -p "$(dirname "$log")"
+    echo "Installing:$missing (apt's output: $log)"
+    # sudo asks for its password before apt's output is sent to the log.
+    if [ -n "$as_root" ]; then
+        sudo -v
+    fi
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+    if ! { $as_root apt-get update -q &&
+        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+            $missing; } >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "Installing the packages failed; apt's output is above and in $log" >&2
+        exit 1
+    fi
 fi
 if [ -n "$need_locale" ]; then
     echo "Generating the locale tr_TR.UTF-8"

@@ -12,9 +12,15 @@ test_program=build-windows/windows_registry_test.exe
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-wine.XXXXXX")
 export WINEPREFIX
-export WINEDEBUG=-all                     # no debug chatter
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no .NET or browser engine to set up
-unset DISPLAY                             # console programs only: no X server needed
+export WINEDEBUG=-all # no debug chatter
+# No .NET or browser engine to set up, and no menu entries or file
+# associations written into the desktop's folders.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Whatever Wine still writes for the desktop stays in the scratch prefix.
+export HOME="$WINEPREFIX/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+unset DISPLAY # console programs only: no X server needed
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
@@ -25,6 +31,7 @@ trap 'exit 1' INT TERM
 
 # One server for the whole run keeps each Wine program quick to start; the
 # prefix is made while the test builds.
+mkdir -p "$HOME"
 "$wineserver" -p
 "$wine" wineboot --init >/dev/null 2>&1 &
 prefix_made=$!

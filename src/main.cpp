@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "game_session.h"
 #include "ui/common/application_font.h"
 #include "ui/shell/application_icon.h"
@@ -9,6 +10,9 @@
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = kelvor::answerCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     kelvor::useLayoutFonts();
     QApplication::setDesktopFileName(QString::fromLatin1(kelvor::DesktopEntryName));

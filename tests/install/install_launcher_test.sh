@@ -60,6 +60,13 @@ for file in "share/metainfo/$id.metainfo.xml" share/man/man6/kelvor.6.gz \
     [ -f "$prefix/$file" ] || fail "no $file"
 done
 
+# The launcher hands its arguments on to the program, which answers them
+# without a display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kelvor" --version) ||
+    fail "the launcher's 'kelvor --version' failed"
+echo "$version" | grep -Eqx 'kelvor [0-9]+\.[0-9]+\.[0-9]+' ||
+    fail "the launcher's 'kelvor --version' printed '$version'"
+
 # On the virtual display: start a command, wait for the frame, check that the
 # process is the installed program, then end it.
 cat >"$tmp/on-display.sh" <<'INNER'

@@ -57,7 +57,7 @@ class JournalPlace : public ::testing::TestWithParam<LocationCase> {
         stateHome = root_ / "state";
         for (const fs::path& dir : {folder, stateHome}) {
             fs::create_directory(dir);
-            lchown(dir.c_str(), playerUid(), playerGid());
+            ASSERT_EQ(lchown(dir.c_str(), playerUid(), playerGid()), 0) << dir;
         }
     }
     void TearDown() override {
@@ -78,7 +78,7 @@ TEST_P(JournalPlace, IsChosenOnceAndTakesEveryWrite) {
     const fs::path journal = folder / "LastMove.dat";
     if (c.existingJournal) {
         writeFile(journal, c.existingJournal);
-        lchown(journal.c_str(), playerUid(), playerGid());
+        ASSERT_EQ(lchown(journal.c_str(), playerUid(), playerGid()), 0);
         chmod(journal.c_str(), c.journalMode);
     }
     chmod(folder.c_str(), c.folderWritable ? 0755 : 0555);
@@ -151,6 +151,10 @@ struct StateFolderCase {
     const char* home;
     const char* expected;
 };
+
+void PrintTo(const StateFolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UserStateFolder : public ::testing::TestWithParam<StateFolderCase> {};
 

@@ -17,6 +17,10 @@ struct PictureCase {
     const char* fileName;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PictureLookup : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureLookup, OccupantAndColourGiveTheFileAndTheFileGivesThemBack) {

@@ -21,7 +21,7 @@ fail() {
     fail "this test installs the package and plays it as '$player': run it as root" \
         "(ctest -LE package leaves it out)"
 for tool in cpack lintian dpkg-deb dpkg-query apt-get desktop-file-validate appstreamcli \
-    identify setpriv python3; do
+    identify setpriv python3 hardening-check; do
     command -v "$tool" >/dev/null 2>&1 ||
         fail "$tool is not installed (scripts/install-deps.sh test installs it)"
 done
@@ -53,6 +53,9 @@ echo "== lintian"
 lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
     fail "lintian reports errors"
 
+echo "== hardening"
+sh "$(dirname "$0")/hardening_test.sh" "$deb" || fail "the package is not hardened"
+
 echo "== control fields"
 field() { dpkg-deb -f "$deb" "$1"; }
 expect_field() {
@@ -63,6 +66,7 @@ expect_field Version "$version"
 expect_field Architecture "$arch"
 expect_field Section games
 expect_field Priority optional
+expect_field Recommends xdg-utils
 field Maintainer | grep -Eqx '[^<>@]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>' ||
     fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 depends=$(field Depends)
@@ -144,7 +148,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
 [ "$(dpkg-query -W -f='${Version}' kelvor)" = "$version" ] || fail "apt did not install $version"
 
 echo "== playing as '$player'"
-python3 "$here/play_installed_game.py" /usr/games/kelvor /usr/lib/kelvor "$player" ||
+python3 -B "$here/play_installed_game.py" /usr/games/kelvor /usr/lib/kelvor "$player" ||
     fail "the installed game did not keep its journal as it should"
 
 remove_package

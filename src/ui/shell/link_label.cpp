@@ -2,6 +2,7 @@
 
 #include "ui/common/layout_widgets.h"
 #include "ui/common/legible_colour.h"
+#include "ui/common/message_box.h"
 
 #include <QMouseEvent>
 #include <QPalette>
@@ -25,7 +26,13 @@ LinkLabel::LinkLabel(LinkOpener opener, QWidget* parent)
                                 {QColor(0, 0, 255), around.color(QPalette::Link),
                                  around.color(QPalette::WindowText)}));
 
-    connect(this, &LinkLabel::clicked, this, [this] { openLink(opener_, text()); });
+    connect(this, &LinkLabel::clicked, this, [this] {
+        // Without a browser or xdg-open a click would otherwise do nothing at all.
+        if (!openLink(opener_, text())) {
+            showMessage(window(),
+                        tr("Nothing on this computer could open the address\n%1").arg(text()));
+        }
+    });
 }
 
 void LinkLabel::setAddress(const QString& address) {

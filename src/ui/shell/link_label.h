@@ -7,7 +7,8 @@
 namespace kelvor {
 
 // A label that shows an address as a link: pure blue, underlined, a pointing
-// hand over it, as wide as its text. A click opens its current text.
+// hand over it, as wide as its text. A click opens its current text, and
+// tells the player when nothing could open it.
 class LinkLabel : public QLabel {
     Q_OBJECT
   public:

@@ -20,14 +20,15 @@ bool isOpenable(const QUrl& url) {
 } // namespace
 
 LinkOpener desktopLinkOpener() {
-    return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-void openLink(const LinkOpener& opener, const QString& text) {
+bool openLink(const LinkOpener& opener, const QString& text) {
     const QUrl url(text);
     if (isOpenable(url) && opener) {
-        opener(url);
+        return opener(url);
     }
+    return true;
 }
 
 } // namespace kelvor

@@ -103,7 +103,7 @@ class CaptionFitTest : public QObject {
         ProgramDirectory directory;
         GameSession session(directory.stdPath());
         MainFrame frame(
-            session.game, session.folder, [](const QUrl&) {}, [] { return false; });
+            session.game, session.folder, [](const QUrl&) { return true; }, [] { return false; });
         frame.resize(1024, 768);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));

@@ -112,10 +112,43 @@ class OpenLinkTest : public QObject {
         QVERIFY(label.width() > 100);
     }
 
+    void tellsThePlayerWhenNothingCouldOpenTheAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("openerTakesIt");
+        QTest::addColumn<bool>("messageShown");
+        QTest::newRow("opened") << "https://example.org/" << true << false;
+        QTest::newRow("web page, nothing opens it")
+            << "https://example.org/kelvor" << false << true;
+        QTest::newRow("notes page, nothing opens it")
+            << "file:///opt/kelvor/kelvor.html" << false << true;
+        QTest::newRow("address never handed on") << "javascript:alert(1)" << false << false;
+    }
+
+    void tellsThePlayerWhenNothingCouldOpenTheAddress() {
+        QFETCH(QString, address);
+        QFETCH(bool, openerTakesIt);
+        QFETCH(bool, messageShown);
+        test::MessageWatcher messages;
+        LinkLabel label([openerTakesIt](const QUrl&) { return openerTakesIt; });
+        label.setAddress(address);
+        label.show();
+
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+
+        QCOMPARE(messages.texts.size(), messageShown ? 1 : 0);
+        if (messageShown) {
+            QVERIFY2(messages.texts.front().contains(address), qPrintable(messages.texts.front()));
+            QCOMPARE(messages.titles.front(), QStringLiteral("Kelvor"));
+        }
+    }
+
   private:
     // Keeps what it is asked to open instead of opening it.
     LinkOpener opener() {
-        return [this](const QUrl& url) { opened_.append(url); };
+        return [this](const QUrl& url) {
+            opened_.append(url);
+            return true;
+        };
     }
 
     QList<QUrl> opened_;

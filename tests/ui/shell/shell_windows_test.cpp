@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,10 +54,13 @@ const QStringList PageMenu = {"mnuExit"};
 // opened from its pages are kept in `opened`; System Info starts nothing.
 struct Shell {
     Shell()
-        : session(directory.stdPath()),
-          frame(
-              session.game, session.folder, [this](const QUrl& url) { opened.append(url); },
-              [] { return false; }) {
+        : session(directory.stdPath()), frame(
+                                            session.game, session.folder,
+                                            [this](const QUrl& url) {
+                                                opened.append(url);
+                                                return true;
+                                            },
+                                            [] { return false; }) {
         frame.resize(1024, 768);
         frame.show();
         QApplication::setActiveWindow(&frame);
@@ -517,11 +521,20 @@ class ShellWindowsTest : public QObject {
         const std::filesystem::path folder =
             std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "lat\xfcn";
         std::filesystem::create_directory(folder);
+        // QTemporaryDir cannot name what lies in a folder whose name is no
+        // valid UTF-8, so it would leave the folder behind.
+        const auto removeFolder = qScopeGuard([&folder] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
         std::filesystem::copy_file(std::filesystem::path(KELVOR_ASSETS_DIR) / "logo.bmp",
                                    folder / "logo.bmp");
         const ProgramFolder programFolder(folder);
         QList<QUrl> opened;
-        const LinkOpener opener = [&opened](const QUrl& url) { opened.append(url); };
+        const LinkOpener opener = [&opened](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
 
         AboutBox about(programFolder, opener, [] { return false; });
         GeneralInformationPage page(programFolder, opener);

@@ -1,0 +1,53 @@
+#!/bin/sh
+# The program's command line, answered without any display:
+#   command_line_test.sh KELVOR_EXECUTABLE VERSION
+# Each case: the arguments, the exit status, the stream that must carry the
+# answer, and a line that answer must hold; the other stream must stay empty.
+set -eu
+program=$1
+version=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-command-line.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+failures=0
+
+check() { # check ARGUMENTS STATUS STREAM EXPECTED_LINE
+    arguments=$1 status=$2 stream=$3 expected=$4
+    # shellcheck disable=SC2086
+    set +e
+    timeout 20 "$program" $arguments >"$work/stdout" 2>"$work/stderr"
+    actual=$?
+    set -e
+    quiet=stderr
+    [ "$stream" = stderr ] && quiet=stdout
+    problem=""
+    if [ "$actual" -ne "$status" ]; then
+        problem="exit status $actual, expected $status"
+    elif ! grep -qxF -- "$expected" "$work/$stream"; then
+        problem="no line '$expected' on $stream"
+    elif [ -s "$work/$quiet" ]; then
+        problem="$quiet is not empty"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL kelvor $arguments: $problem"
+        sed 's/^/  stdout: /' "$work/stdout"
+        sed 's/^/  stderr: /' "$work/stderr"
+        failures=$((failures + 1))
+    else
+        echo "ok   kelvor $arguments"
+    fi
+}
+
+usage="Usage: kelvor [options]"
+check "--help" 0 stdout "$usage"
+check "-h" 0 stdout "  -v, --version  Show the version and exit."
+check "--version" 0 stdout "kelvor $version"
+check "-v" 0 stdout "kelvor $version"
+check "--help --version" 0 stdout "$usage"
+check "--colour=red" 1 stderr "kelvor: Unknown option 'colour'."
+check "--colour=red" 1 stderr "$usage"
+check "-x" 1 stderr "$usage"
+check "LastMove.dat" 1 stderr "kelvor: Unexpected argument 'LastMove.dat'."
+check "-platform offscreen" 1 stderr "$usage"
+
+[ "$failures" -eq 0 ]

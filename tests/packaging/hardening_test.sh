@@ -1,0 +1,23 @@
+#!/bin/sh
+# The program in a Debian package carries Debian's hardening: position
+# independence, a stack protector, fortified C library calls, read-only
+# relocations bound at start; and lintian finds no hardening tag.
+#   hardening_test.sh DEB
+set -eu
+deb=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-hardening.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+dpkg-deb -x "$deb" "$work/root"
+program=$work/root/usr/lib/kelvor/kelvor
+# Control flow protection is not among the flags Debian 12 builds with.
+hardening-check --nocfprotection "$program" || {
+    echo "FAIL: the program lacks some of Debian's hardening" >&2
+    exit 1
+}
+lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+if grep ' hardening-' "$work/lintian.log"; then
+    echo "FAIL: lintian reports missing hardening" >&2
+    exit 1
+fi
+echo "hardened: PIE, stack protector, fortified calls, relro, bindnow"
