@@ -13,6 +13,13 @@ namespace kelvor {
 
 namespace {
 
+// What QGuiApplication and QApplication take from the command line themselves.
+constexpr const char* ToolkitOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title",   "visual"};
+constexpr const char* ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
 void print(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s", text.toLocal8Bit().constData());
     std::fflush(stream);
@@ -40,12 +47,29 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    // The toolkit's own options (a session manager restarts the game with
+    // -session, a player may pick -platform or -style) are passed on to it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : ToolkitOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : ToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
     QStringList arguments{QString::fromLatin1(programName)};
     for (int i = 1; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const bool understood = parser.parse(arguments);
+    if (understood && parser.positionalArguments().isEmpty() && !parser.isSet(help) &&
+        !parser.isSet(version)) {
+        return std::nullopt;
+    }
     if (understood && parser.isSet(help)) {
         print(stdout, parser.helpText());
         return 0;

@@ -48,6 +48,21 @@ check "--colour=red" 1 stderr "kelvor: Unknown option 'colour'."
 check "--colour=red" 1 stderr "$usage"
 check "-x" 1 stderr "$usage"
 check "LastMove.dat" 1 stderr "kelvor: Unexpected argument 'LastMove.dat'."
-check "-platform offscreen" 1 stderr "$usage"
+check "-platform" 1 stderr "kelvor: Missing value after '-platform'."
+
+# The toolkit's own options reach the toolkit: an unknown platform is its
+# refusal, not ours.
+set +e
+timeout 20 "$program" -platform no-such-platform >"$work/stdout" 2>"$work/stderr"
+actual=$?
+set -e
+if [ "$actual" -eq 0 ] || [ "$actual" -eq 1 ] || grep -q '^kelvor:' "$work/stderr" ||
+    ! grep -q 'no-such-platform' "$work/stderr"; then
+    echo "FAIL kelvor -platform no-such-platform: exit status $actual"
+    sed 's/^/  stderr: /' "$work/stderr"
+    failures=$((failures + 1))
+else
+    echo "ok   kelvor -platform no-such-platform (left to the toolkit)"
+fi
 
 [ "$failures" -eq 0 ]
