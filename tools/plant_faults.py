@@ -21,7 +21,11 @@ and at the end the kill rate, killed / (killed + survived).
   - the end-to-end tests under Xvfb (e2e_*) and the install tests (install_*,
     library_path_test), which take minutes and test the program as a whole;
 --with-e2e adds those two groups back, --tests REGEX / --label LABEL run only
-the tests ctest selects with -R / -L. The suite stops at its first failure.
+the tests ctest selects with -R / -L. The suite stops at its first failure
+unless --keep-going is given (the log then names every test that failed).
+Of the suite, only the tests that run a program (or script) the fault's
+rebuild changed are run: the others run exactly what passed before the fault
+was planted. --every-test runs them all the same.
 
 Faults in src/sysinfo are also caught by the registry search built for
 Windows and run under Wine (scripts/test-windows.sh, build-windows/):
@@ -68,7 +72,6 @@ KB = "src/ui/board/board_keyboard.cpp"
 PL = "src/ui/board/picture_loader.cpp"
 FS = "src/sysinfo/find_system_info_program.cpp"
 RK = "src/sysinfo/read_key_value.cpp"
-WR = "src/sysinfo/windows_registry.cpp"
 
 FAULTS = [
     # The journal file: how it is written and read.
@@ -287,10 +290,6 @@ FAULTS = [
           "std::uint32_t size = KeyValueBufferSize;",
           "std::uint32_t size = KeyValueBufferSize - 1;",
           "a value that fills the whole buffer is refused"),
-    Fault("number-size-not-passed-back", WR,
-          "type = valueType;\n    size = valueSize;",
-          "type = valueType;",
-          "the size of a value read is not passed back"),
 ]
 
 
@@ -360,13 +359,36 @@ def failed_tests(build_dir):
     if not os.path.exists(failed):
         return []
     with open(failed, encoding="utf-8") as f:
-        return [line.strip().split(":", 1)[-1] for line in f if line.strip()]
+        # "7:Suite.Test/Row  # GetParam() = Row": the name alone
+        return [line.split(":", 1)[-1].split("  #")[0].strip() for line in f if line.strip()]
 
 
-def run_suite(args, log):
+def changed_test_numbers(args, since):
+    """The numbers of the tests that run a program or script rebuilt after
+    `since`; a test whose files are all as before passes as it did before."""
+    # Every test, so that the numbers are ctest's own; the selection applies later.
+    listing = subprocess.run(["ctest", "--test-dir", args.build, "--show-only=json-v1"],
+                             capture_output=True, text=True, check=True)
+    numbers = []
+    for number, test in enumerate(json.loads(listing.stdout)["tests"], 1):
+        files = [word for word in test.get("command", []) if os.path.isfile(word)]
+        if any(os.path.getmtime(f) >= since for f in files):
+            numbers.append(number)
+    return numbers
+
+
+def run_suite(args, log, built_since):
     """The names of the tests that failed; empty when all passed."""
     command = ["ctest", "--test-dir", args.build, "-j", str(args.jobs), "--timeout",
-               str(args.timeout), "--stop-on-failure"] + ctest_selection(args)
+               str(args.timeout), "--output-on-failure"] + ctest_selection(args)
+    if not args.keep_going:
+        command.append("--stop-on-failure")
+    if not args.every_test:
+        numbers = changed_test_numbers(args, built_since)
+        if not numbers:
+            return []
+        # By number, within the selection above.
+        command += ["-I", "0,0,0," + ",".join(map(str, numbers))]
     if run(command, log) == 0:
         return []
     return failed_tests(args.build) or ["ctest"]
@@ -392,6 +414,10 @@ def main():
                         help="also run the end-to-end and install tests")
     parser.add_argument("--windows", action="store_true",
                         help="try surviving sysinfo faults under Wine as well")
+    parser.add_argument("--every-test", action="store_true",
+                        help="run the tests of programs the fault left unchanged as well")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="run the whole suite for each fault, to see every test that fails")
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--timeout", type=int, default=300, help="seconds per test")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
@@ -429,7 +455,7 @@ def main():
             return 2
         try:
             for number, fault in enumerate(faults, 1):
-                start = time.monotonic()
+                start = time.time()
                 log.write(f"\n=== {fault.name}: {fault.description}\n")
                 with Planted(fault, pending) as planted:
                     if not planted:
@@ -437,15 +463,16 @@ def main():
                     elif not build(args, log):
                         outcome, detail = "build-failed", ""
                     else:
-                        failed = run_suite(args, log)
+                        failed = run_suite(args, log, start)
                         if not failed and args.windows and fault.path.startswith("src/sysinfo/"):
                             if run(["sh", "scripts/test-windows.sh"], log) != 0:
                                 failed = ["windows"]
                         outcome = "killed" if failed else "survived"
-                        detail = " ".join(failed[:3])
+                        detail = " ".join(failed[:3]) + (" ..." if len(failed) > 3 else "")
+                        log.write(f"failed: {' '.join(failed)}\n")
                 results[fault.name] = outcome
                 print(f"[{number:2}/{len(faults)}] {outcome:14} {fault.name:36} "
-                      f"{detail} ({time.monotonic() - start:.0f} s)", flush=True)
+                      f"{detail} ({time.time() - start:.0f} s)", flush=True)
         except KeyboardInterrupt:
             print("interrupted; the planted file is put back", file=sys.stderr)
         finally:

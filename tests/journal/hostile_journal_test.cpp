@@ -134,4 +134,16 @@ TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
     EXPECT_EQ(model.moveTo, 17);
 }
 
+TEST_F(GameFixture, ARecordWhoseLastLineHasNoLineEndIsReadFromTheFile) {
+    game.presetOnLoad(view);
+    startGame();
+    game.dropPiece(view, 9, 17);
+    reopenJournal();
+    const std::string record = Valid;
+    dir.write("LastMove.dat", record.substr(0, record.size() - 2));
+    game.cancelLastMove(view);
+    EXPECT_EQ(model.occupant(9), YellowPiece);
+    EXPECT_EQ(model.occupant(17), NoPiece);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QtEndian>
 
 #include <filesystem>
 #include <string>
@@ -57,6 +58,15 @@ class PictureLoaderTest : public QObject {
         QImage wide(64, 64, QImage::Format_RGB32);
         wide.fill(Qt::green);
         QTest::newRow("a larger picture cut short") << bmpOf(wide).left(5000);
+        // 30 pixels of 3 bytes: each row padded to 92 bytes.
+        QImage padded(30, 30, QImage::Format_RGB32);
+        padded.fill(Qt::green);
+        const QByteArray paddedBytes = bmpOf(padded);
+        QTest::newRow("padded rows cut one byte short") << paddedBytes.left(paddedBytes.size() - 1);
+        // A negative height: the rows stored top-down.
+        QByteArray topDown = whole;
+        qToLittleEndian<qint32>(-32, topDown.data() + 22);
+        QTest::newRow("top-down rows cut one byte short") << topDown.left(topDown.size() - 1);
     }
     void aFileThatDoesNotDecodeCompletelyShowsTheBuiltInPicture() {
         QFETCH(QByteArray, bytes);
@@ -118,6 +128,34 @@ class PictureLoaderTest : public QObject {
         const QPixmap after = loader.load("YellowB.bmp");
         QVERIFY(after.cacheKey() != before.cacheKey());
         QCOMPARE(rgb(after), red);
+    }
+
+    void aFileReplacedKeepingItsSizeOrItsTimeIsDecodedAgain_data() {
+        QTest::addColumn<int>("side");     // of the new picture
+        QTest::addColumn<long>("laterBy"); // nanoseconds after the old file's time
+        QTest::newRow("same time, other size") << 31 << 0L;
+        QTest::newRow("same size, same second") << 32 << 1L;
+    }
+    void aFileReplacedKeepingItsSizeOrItsTimeIsDecodedAgain() {
+        QFETCH(int, side);
+        QFETCH(long, laterBy);
+        TempProgramDir dir;
+        const std::string path = dir.file("YellowB.bmp").string();
+        const auto setTime = [&](long nanoseconds) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, nanoseconds}};
+            QCOMPARE(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        };
+        dir.write("YellowB.bmp", asset("YellowB.bmp").toStdString());
+        setTime(500'000'000);
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        QVERIFY(!loader.load("YellowB.bmp").isNull());
+
+        QImage red(side, side, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        dir.write("YellowB.bmp", bmpOf(red).toStdString());
+        setTime(500'000'000 + laterBy);
+        QCOMPARE(rgb(loader.load("YellowB.bmp")), red);
     }
 };
 
