@@ -446,6 +446,7 @@ def main():
     log_path = os.path.join(args.build, "plant_faults.log")
     # Killed from outside: leave through the same path as Ctrl-C.
     signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGINT, interrupted)  # also where a shell started us ignoring it
     restore_pending(pending)
     results = {}
     with open(log_path, "w", encoding="utf-8") as log:
