@@ -34,11 +34,12 @@ QImage rgb(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray bmpOf(const QImage& image) {
+// The bytes of `image` as a file of `format`.
+QByteArray bmpOf(const QImage& image, const char* format = "BMP") {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -89,10 +90,7 @@ class PictureLoaderTest : public QObject {
         // An icon whose directory gives 32 x 32 for a 16 x 16 picture.
         QImage small(16, 16, QImage::Format_RGB32);
         small.fill(Qt::green);
-        QByteArray smallPng;
-        QBuffer pngBuffer(&smallPng);
-        pngBuffer.open(QIODevice::WriteOnly);
-        small.save(&pngBuffer, "PNG");
+        const QByteArray smallPng = bmpOf(small, "PNG");
         QByteArray icon;
         QDataStream iconOut(&icon, QIODevice::WriteOnly);
         iconOut.setByteOrder(QDataStream::LittleEndian);
@@ -201,10 +199,7 @@ class PictureLoaderTest : public QObject {
         QVERIFY(pipe >= 0);
         QImage blue(32, 32, QImage::Format_RGB32);
         blue.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        blue.save(&buffer, "PNG");
+        const QByteArray png = bmpOf(blue, "PNG");
         QCOMPARE(write(pipe, png.constData(), png.size()), ssize_t(png.size()));
         ProgramFolder folder(dir.path());
         PictureLoader loader(folder);
