@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kelvor;
 using namespace kelvor::test;
 using ::testing::IsEmpty;
@@ -132,6 +136,35 @@ TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
     game.cancelLastMove(view);
     EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
     EXPECT_EQ(model.moveTo(), 17);
+}
+
+TEST_F(GameFixture, ARecordWhoseLastLineHasNoLineEndIsReadFromTheFile) {
+    game.presetOnLoad(view);
+    startGame();
+    game.dropPiece(view, 9, 17);
+    reopenJournal();
+    const std::string record = Valid;
+    dir.write("LastMove.dat", record.substr(0, record.size() - 2));
+    game.cancelLastMove(view);
+    EXPECT_EQ(model.occupant(9), YellowPiece);
+    EXPECT_EQ(model.occupant(17), NoPiece);
+}
+
+TEST_F(GameFixture, APipeNamedLikeTheJournalIsNeverRead) {
+    game.presetOnLoad(view);
+    startGame();
+    game.dropPiece(view, 9, 17);
+    reopenJournal();
+    std::filesystem::remove(dir.file("LastMove.dat"));
+    ASSERT_EQ(mkfifo(dir.file("LastMove.dat").c_str(), 0600), 0);
+    // Filled beforehand: a reader would find a whole record in it.
+    const int pipe = open(dir.file("LastMove.dat").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    ASSERT_EQ(write(pipe, Valid, sizeof Valid - 1), ssize_t(sizeof Valid - 1));
+    game.cancelLastMove(view);
+    close(pipe);
+    EXPECT_EQ(model.occupant(17), YellowPiece);
+    EXPECT_EQ(model.occupant(9), NoPiece);
 }
 
 } // namespace

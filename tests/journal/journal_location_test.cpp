@@ -93,6 +93,7 @@ TEST_P(JournalPlace, IsChosenOnceAndTakesEveryWrite) {
     model.setMoveTo(17);
     ASSERT_EQ(runInChild(true,
                          [&] {
+                             umask(0); // the modes below hold whatever the umask
                              LastMoveJournal journal(
                                  JournalLocation::choose(ProgramFolder(folder), stateFolder));
                              journal.saveGameStart(model);
@@ -178,7 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
         StateFolderCase{"RelativeStateHomeIsIgnored", "state", "/home/p",
                         "/home/p/.local/state/kelvor"},
         StateFolderCase{"EmptyStateHomeIsIgnored", "", "/home/p", "/home/p/.local/state/kelvor"},
+        StateFolderCase{"RelativeHomeIsIgnored", nullptr, "home/p", ""},
         StateFolderCase{"NoHomeAndNoStateHome", nullptr, nullptr, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the player can write neither journal, the program folder's is the
+// one read, not the state folder's: choosing a journal never trades one that
+// can't be written for another.
+TEST(NeitherJournalWritable, TheProgramFoldersIsUsed) {
+    std::string pattern = (fs::temp_directory_path() / "kelvor-place-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    chmod(root.c_str(), 0755);
+    const fs::path folder = root / "program";
+    const fs::path stateFolder = root / "state";
+    for (const fs::path& dir : {folder, stateFolder}) {
+        fs::create_directory(dir);
+        writeFile(dir / "LastMove.dat", OldRecord);
+        chmod((dir / "LastMove.dat").c_str(), 0444);
+        lchown((dir / "LastMove.dat").c_str(), playerUid(), playerGid());
+        lchown(dir.c_str(), playerUid(), playerGid());
+        chmod(dir.c_str(), 0555);
+    }
+    const int chosen = runInChild(true, [&] {
+        const fs::path file = JournalLocation::choose(ProgramFolder(folder), stateFolder).file();
+        return file == folder / "LastMove.dat" ? 0 : 1;
+    });
+    for (const fs::path& dir : {folder, stateFolder}) {
+        chmod(dir.c_str(), 0755);
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    EXPECT_EQ(chosen, 0);
+}
 
 } // namespace

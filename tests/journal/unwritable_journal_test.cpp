@@ -77,6 +77,26 @@ TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
     EXPECT_EQ(occupants(model), occupants(before));
 }
 
+TEST_P(UnwritableJournal, TheJournalViewShowsTheRecordThatCouldNotBeWritten) {
+    LogCapture log;
+    game.dropPiece(view, 9, 17);
+    const auto values = journal.readValues();
+    ASSERT_TRUE(values);
+    EXPECT_EQ(valueText((*values)[0]), " 9");
+    EXPECT_EQ(valueText((*values)[4]), " 17");
+}
+
+TEST_P(UnwritableJournal, AFailureAfterAGoodWriteIsReportedAgain) {
+    LogCapture log;
+    game.dropPiece(view, 9, 17);
+    ASSERT_EQ(chmod(dir.file("LastMove.dat").c_str(), 0644), 0);
+    game.dropPiece(view, 17, 25);
+    ASSERT_EQ(chmod(dir.file("LastMove.dat").c_str(), 0444), 0);
+    game.dropPiece(view, 49, 41);
+    EXPECT_EQ(log.count("kelvor.journal: cannot write"), 2)
+        << log.messages.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Locked, UnwritableJournal, ::testing::Values(true, false),
                          [](const auto& info) {
                              return std::string(info.param ? "ReadOnlyFileInReadOnlyDirectory"

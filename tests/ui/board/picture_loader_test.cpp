@@ -8,16 +8,19 @@
 #include "ui/board/picture_loader.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QTest>
+#include <QtEndian>
 
 #include <filesystem>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kelvor;
 using namespace kelvor::test;
@@ -33,11 +36,12 @@ QImage rgb(const QPixmap& picture) {
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray bmpOf(const QImage& image) {
+// The bytes of `image` as a file of `format`.
+QByteArray bmpOf(const QImage& image, const char* format = "BMP") {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -59,6 +63,44 @@ class PictureLoaderTest : public QObject {
         QImage wide(64, 64, QImage::Format_RGB32);
         wide.fill(Qt::green);
         QTest::newRow("a larger picture cut short") << bmpOf(wide).left(5000);
+        // 30 pixels of 3 bytes: each row padded to 92 bytes.
+        QImage padded(30, 30, QImage::Format_RGB32);
+        padded.fill(Qt::green);
+        const QByteArray paddedBytes = bmpOf(padded);
+        QTest::newRow("padded rows cut one byte short") << paddedBytes.left(paddedBytes.size() - 1);
+        // A negative height: the rows stored top-down.
+        QByteArray topDown = whole;
+        qToLittleEndian<qint32>(-32, topDown.data() + 22);
+        QTest::newRow("top-down rows cut one byte short") << topDown.left(topDown.size() - 1);
+        // Run-length coded, 32 rows of one run each: only the header's total
+        // length tells that rows are missing.
+        QByteArray runLength;
+        QDataStream out(&runLength, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        const quint32 pixelsAt = 14 + 40 + 2 * 4;
+        const quint32 pixelBytes = 32 * 4 + 2;
+        out.writeRawData("BM", 2);
+        out << quint32(pixelsAt + pixelBytes) << quint32(0) << pixelsAt;
+        out << quint32(40) << qint32(32) << qint32(32) << quint16(1) << quint16(8) << quint32(1)
+            << pixelBytes << qint32(0) << qint32(0) << quint32(2) << quint32(0);
+        out << quint32(0x000000ff) << quint32(0x0000ff00); // the two colours
+        for (int row = 0; row < 32; ++row) {
+            out << quint8(32) << quint8(1) << quint8(0) << quint8(0); // 32 of colour 1, row end
+        }
+        out << quint8(0) << quint8(1); // picture end
+        QTest::newRow("run-length rows cut short") << runLength.left(runLength.size() - 40);
+        // An icon whose directory gives 32 x 32 for a 16 x 16 picture.
+        QImage small(16, 16, QImage::Format_RGB32);
+        small.fill(Qt::green);
+        const QByteArray smallPng = bmpOf(small, "PNG");
+        QByteArray icon;
+        QDataStream iconOut(&icon, QIODevice::WriteOnly);
+        iconOut.setByteOrder(QDataStream::LittleEndian);
+        iconOut << quint16(0) << quint16(1) << quint16(1); // an icon file of one picture
+        iconOut << quint8(32) << quint8(32) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+                << quint32(smallPng.size()) << quint32(6 + 16);
+        iconOut.writeRawData(smallPng.constData(), int(smallPng.size()));
+        QTest::newRow("a header giving another size than the picture") << icon;
     }
     void aFileThatDoesNotDecodeCompletelyShowsTheBuiltInPicture() {
         QFETCH(QByteArray, bytes);
@@ -206,6 +248,53 @@ class PictureLoaderTest : public QObject {
         }
         QCOMPARE(log.count(QStringLiteral("kelvor.files: listed the folder")), 6);
         QLoggingCategory::setFilterRules(QString());
+    }
+
+    void aFileReplacedKeepingItsSizeOrItsTimeIsDecodedAgain_data() {
+        QTest::addColumn<int>("side");     // of the new picture
+        QTest::addColumn<long>("laterBy"); // nanoseconds after the old file's time
+        QTest::newRow("same time, other size") << 31 << 0L;
+        QTest::newRow("same size, same second") << 32 << 1L;
+    }
+    void aFileReplacedKeepingItsSizeOrItsTimeIsDecodedAgain() {
+        QFETCH(int, side);
+        QFETCH(long, laterBy);
+        TempProgramDir dir;
+        const std::string path = dir.file("YellowB.bmp").string();
+        const auto setTime = [&](long nanoseconds) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, nanoseconds}};
+            QCOMPARE(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        };
+        dir.write("YellowB.bmp", asset("YellowB.bmp").toStdString());
+        setTime(500'000'000);
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        QVERIFY(!loader.load("YellowB.bmp").isNull());
+
+        QImage red(side, side, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        dir.write("YellowB.bmp", bmpOf(red).toStdString());
+        setTime(500'000'000 + laterBy);
+        QCOMPARE(rgb(loader.load("YellowB.bmp")), red);
+    }
+
+    void aPipeNamedLikeAPictureIsNeverRead() {
+        TempProgramDir dir;
+        const std::string path = dir.file("YellowB.bmp").string();
+        QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+        // Filled beforehand: a reader would find a whole picture in it.
+        const int pipe = open(path.c_str(), O_RDWR | O_NONBLOCK);
+        QVERIFY(pipe >= 0);
+        QImage blue(32, 32, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        const QByteArray png = bmpOf(blue, "PNG");
+        QCOMPARE(write(pipe, png.constData(), png.size()), ssize_t(png.size()));
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        LogCapture log;
+        const QImage shown = rgb(loader.load("YellowB.bmp"));
+        close(pipe);
+        QCOMPARE(shown, rgb(builtInSquarePicture("YellowB.bmp")));
     }
 };
 

@@ -1,0 +1,498 @@
+#!/usr/bin/env python3
+"""Planted-fault pass: do the tests catch the slips they exist for?
+
+Each fault below is a one- or two-line slip a reviewer could miss (a flag
+dropped, a branch missed, a wrong order, a check removed), written as the
+exact text it replaces in one source file. The pass plants one fault at a
+time in the working tree, rebuilds the given build folder, runs the suite,
+puts the file back (always: also on failure, Ctrl-C or when killed, see
+below) and says per fault:
+
+  killed          a test failed (or hung past the timeout)
+  survived        every test passed: a missing test, or an equivalent fault
+  not-applicable  the original text is no longer in the file exactly once
+                  (the code changed since the fault was written)
+  build-failed    the planted slip does not compile: the fault needs mending
+
+and at the end the kill rate, killed / (killed + survived).
+
+"The suite" is ctest in the build folder, by default every test except
+  - the Debian package test (label "package": it installs a system package),
+  - the end-to-end tests under Xvfb (e2e_*) and the install tests (install_*,
+    library_path_test), which take minutes and test the program as a whole;
+--with-e2e adds those two groups back, --tests REGEX / --label LABEL run only
+the tests ctest selects with -R / -L. The suite stops at its first failure
+unless --keep-going is given (the log then names every test that failed).
+Of the suite, only the tests that run a program (or script) the fault's
+rebuild changed are run: the others run exactly what passed before the fault
+was planted. --every-test runs them all the same.
+
+Faults in src/sysinfo are also caught by the registry search built for
+Windows and run under Wine (scripts/test-windows.sh, build-windows/):
+with --windows a sysinfo fault that survives the suite is tried there too.
+
+The build folder must be configured with KELVOR_BUILD_TESTS=ON. A file left
+planted by a pass that was killed outright is put back at the next start
+(the original is kept in <build>/plant_faults.pending until then).
+
+Usage: tools/plant_faults.py BUILD [--only ID,...] [--tests REGEX]
+       [--label LABEL] [--with-e2e] [--windows] [--jobs N] [--list]
+"""
+
+import argparse
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+from dataclasses import dataclass
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+@dataclass(frozen=True)
+class Fault:
+    name: str
+    path: str  # relative to the repository
+    original: str
+    replacement: str
+    description: str
+
+
+JF = "src/journal/journal_file.cpp"
+JL = "src/journal/journal_location.cpp"
+JR = "src/journal/journal_record.cpp"
+JV = "src/journal/journal_value.cpp"
+LM = "src/journal/last_move_journal.cpp"
+PF = "src/journal/program_folder.cpp"
+CL = "src/game/cancel_last_move.cpp"
+KB = "src/ui/board/board_keyboard.cpp"
+PL = "src/ui/board/picture_loader.cpp"
+FS = "src/sysinfo/find_system_info_program.cpp"
+RK = "src/sysinfo/read_key_value.cpp"
+
+FAULTS = [
+    # The journal file: how it is written and read.
+    Fault("no-flush-before-rename", JF,
+          "(!keepMode || fchmod(fd, mode) == 0) && fdatasync(fd) == 0;",
+          "(!keepMode || fchmod(fd, mode) == 0);",
+          "the new journal is renamed over the old one before it is on the disk"),
+    Fault("replaced-mode-not-kept", JF,
+          "return replace(*target, bytes, status.st_mode & 07777, true);",
+          "return replace(*target, bytes, status.st_mode & 07777, false);",
+          "a replaced journal gets the mode the umask leaves, not its own"),
+    Fault("in-place-not-truncated", JF,
+          "ftruncate(fd, 0) != 0 || !writeAll(fd, bytes)",
+          "!writeAll(fd, bytes)",
+          "a journal rewritten in place keeps the tail of a longer old record"),
+    Fault("in-place-not-flushed", JF,
+          "!writeAll(fd, bytes) || fdatasync(fd) != 0",
+          "!writeAll(fd, bytes)",
+          "a journal rewritten in place is not flushed to the disk"),
+    Fault("hard-link-replaced", JF,
+          "status->st_uid == geteuid() && status->st_nlink == 1 &&",
+          "status->st_uid == geteuid() &&",
+          "a journal with a second name is replaced, parting it from that name"),
+    Fault("foreign-file-replaced", JF,
+          "status->st_uid == geteuid() && status->st_nlink == 1 &&",
+          "status->st_nlink == 1 &&",
+          "someone else's journal is replaced by one of the player's own"),
+    Fault("dangling-link-followed", JF,
+          "fs::path target = fs::canonical(path, error);",
+          "fs::path target = fs::weakly_canonical(path, error);",
+          "a link that leads nowhere is followed and its target created"),
+    Fault("folder-search-right-ignored", JF,
+          "folder.c_str(), W_OK | X_OK, AT_EACCESS)",
+          "folder.c_str(), W_OK, AT_EACCESS)",
+          "a folder the player may write but not enter counts as writable"),
+    Fault("real-instead-of-effective-ids", JF,
+          "target.c_str(), W_OK, AT_EACCESS) != 0",
+          "target.c_str(), W_OK, 0) != 0",
+          "the right to write the file is asked for the real, not the effective user"),
+    Fault("read-not-cut-to-length", JF,
+          "bytes->resize(got);",
+          "",
+          "a journal shorter than the read limit is read with zero bytes after it"),
+    Fault("read-any-file-kind", JF,
+          "if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {",
+          "if (fstat(fd, &status) == 0) {",
+          "a device or pipe named like the journal is read"),
+    Fault("created-mode-ignored", JF,
+          "return replace(*target, bytes, newFileMode, false);",
+          "return replace(*target, bytes, 0666, false);",
+          "a new journal is created 0666 less the umask wherever it lives"),
+    # Where the journal lives.
+    Fault("state-folders-not-private", JL,
+          "mkdir(prefix.c_str(), PrivateFolderMode)",
+          "mkdir(prefix.c_str(), 0755)",
+          "the folders made for the journal are open to everyone"),
+    Fault("existing-folder-is-failure", JL,
+          "!= 0 && errno != EEXIST) {",
+          "!= 0) {",
+          "a folder that already exists counts as one that could not be made"),
+    Fault("state-folder-kind-unchecked", JL,
+          "return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);",
+          "return true;",
+          "the state folder counts as made even where a file stands in its place"),
+    Fault("unwritable-state-journal-used", JL,
+          "if (journalFileState(state.file()) != JournalFileState::NotWritable) {",
+          "if (true) {",
+          "the state folder's journal is used even when the player can't write it"),
+    Fault("relative-state-home-used", JL,
+          "stateHome != nullptr && fs::path(stateHome).is_absolute()",
+          "stateHome != nullptr && *stateHome != '\\0'",
+          "a relative XDG_STATE_HOME is used"),
+    Fault("relative-home-used", JL,
+          "home != nullptr && fs::path(home).is_absolute()",
+          "home != nullptr && *home != '\\0'",
+          "a relative HOME is used"),
+    # The record: its bytes and its checks.
+    Fault("line-end-cr-kept", JR,
+          "if (!line.empty() && line.back() == '\\r') {",
+          "if (!line.empty() && line.back() == '\\n') {",
+          "the carriage return of a line end stays part of the value"),
+    Fault("colour-and-occupant-swapped", JR,
+          "appendNumber(out, model.squareColor[index]);\n    appendNumber(out, model.squareOccupant[index]);",
+          "appendNumber(out, model.squareOccupant[index]);\n    appendNumber(out, model.squareColor[index]);",
+          "a square's occupant is written where its colour belongs"),
+    Fault("square-colour-unchecked", JR,
+          "if (isBoardSquare(square.index) && square.color != checkerboardColor(square.index)) {",
+          "if (false) {",
+          "a record that gives a board square the other colour is accepted"),
+    Fault("picture-against-codes-unchecked", JR,
+          "return !square.image || *square.image == imageFor(square.occupant, square.color);",
+          "return true;",
+          "a record whose picture disagrees with its occupant and colour is accepted"),
+    Fault("fraction-as-whole-number", JV,
+          "!std::isfinite(*number) || std::trunc(*number) != *number ||",
+          "!std::isfinite(*number) ||",
+          "a fraction is taken as the whole number below it"),
+    Fault("two-points-in-a-number", JV,
+          "} else if (text[i] == '.' && !point) {",
+          "} else if (text[i] == '.') {",
+          "a value with two decimal points counts as a number"),
+    # The journal of a run.
+    Fault("view-reads-file-after-failed-write", LM,
+          "if (writeFailed_) {\n        return decode(written_);",
+          "if (false) {\n        return decode(written_);",
+          "after a failed write the journal view shows the file, not the record of the run"),
+    Fault("failure-reported-once-ever", LM,
+          "failureReported_ = false;\n        return;",
+          "return;",
+          "a write that fails again after one that worked is not reported"),
+    Fault("name-case-order-depends-on-folder", PF,
+          "(found.empty() || candidate < found)",
+          "found.empty()",
+          "of two journals named in different case, the one listed first is used"),
+    # Cancel Last Move.
+    Fault("cancel-spare-entry-shown", CL,
+          "if (hasView(square.index) && square.image) {",
+          "if (square.image) {",
+          "cancel shows a picture for the spare entry, which has no view"),
+    Fault("cancel-restores-in-wrong-order", CL,
+          "restoreModel(model, model.moveFrom, record->from);\n    restoreModel(model, model.moveTo, record->to);",
+          "restoreModel(model, model.moveTo, record->to);\n    restoreModel(model, model.moveFrom, record->from);",
+          "cancel restores the target before the source"),
+    # Keyboard play on the board.
+    Fault("held-key-lifts-and-drops", KB,
+          "if (!key.isAutoRepeat()) {",
+          "{",
+          "holding Space or Enter down lifts and drops again and again"),
+    Fault("keypad-enter-ignored", KB,
+          "    case Qt::Key_Return:\n    case Qt::Key_Enter:\n",
+          "    case Qt::Key_Return:\n",
+          "the keypad's Enter does not lift or drop"),
+    Fault("keypad-arrows-ignored", KB,
+          ": Qt::KeypadModifier;",
+          ": Qt::NoModifier;",
+          "the keypad's arrows do not move between squares"),
+    Fault("hidden-board-keeps-lifted-piece", KB,
+          "case QEvent::Hide:\n        pictureChanged(view->index());",
+          "case QEvent::Hide:",
+          "a piece stays lifted while the board window is hidden or minimised"),
+    Fault("escape-swallowed", KB,
+          "if (!lifted_) {\n            return false;",
+          "if (!lifted_) {\n            return true;",
+          "Escape with nothing lifted does not reach the window"),
+    Fault("drop-on-own-square", KB,
+          "if (source != square) {",
+          "{",
+          "dropping a lifted piece on its own square plays a move"),
+    Fault("hidden-squares-focused", KB,
+          "if (squares_[candidate]->isVisible()) {",
+          "{",
+          "an arrow moves the focus onto a hidden square"),
+    Fault("two-tab-stops", KB,
+          "squares_[tabStop_]->setFocusPolicy(Qt::NoFocus);",
+          "",
+          "the square left by the arrows stays a Tab stop"),
+    Fault("tab-to-disabled-control", KB,
+          "next->isVisible() &&\n            next->isEnabled()) {",
+          "next->isVisible()) {",
+          "Tab leaves the board for a disabled control"),
+    # The picture loader.
+    Fault("rows-not-padded", PL,
+          "const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;",
+          "const qint64 rowBytes = (width * bitsPerPixel + 7) / 8;",
+          "a picture whose rows are padded is complete without its last row's padding"),
+    Fault("pixel-offset-forgotten", PL,
+          "return fileSize >= pixelsAt + rowBytes * height;",
+          "return fileSize >= rowBytes * height;",
+          "the headers are not counted when checking that the pixels are all there"),
+    Fault("top-down-height-unchecked", PL,
+          "const qint64 height = qAbs(qint64(qint32(littleEndian32(header, 22))));",
+          "const qint64 height = qint64(qint32(littleEndian32(header, 22)));",
+          "a picture stored top-down is never found short"),
+    Fault("compressed-length-unchecked", PL,
+          "return fileSize >= qint64(littleEndian32(header, 2)); // run-length: only the total",
+          "return true;",
+          "a run-length picture shorter than its header says is shown"),
+    Fault("declared-size-unchecked", PL,
+          "(declared.isValid() && image.size() != declared)) {",
+          "false) {",
+          "a picture that decodes to another size than its header says is shown"),
+    Fault("cache-ignores-size", PL,
+          "cached->second.size == status.st_size &&\n        cached->second.modifiedNs",
+          "cached->second.modifiedNs",
+          "a picture replaced with one of the same modification time is not read again"),
+    Fault("cache-ignores-time", PL,
+          "status.st_size &&\n        cached->second.modifiedNs == modifiedNs) {",
+          "status.st_size) {",
+          "a picture replaced with one of the same size is not read again"),
+    Fault("cache-time-in-seconds", PL,
+          "status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;",
+          "status.st_mtim.tv_sec * 1'000'000'000LL;",
+          "a picture replaced within the same second by one of the same size is not read again"),
+    Fault("picture-any-file-kind", PL,
+          "if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {",
+          "if (fd < 0 || fstat(fd, &status) != 0) {",
+          "a device or pipe named like a picture is read"),
+    Fault("dense-picture-at-ratio-one", PL,
+          "if (devicePixelRatio > 1.0) {",
+          "if (devicePixelRatio >= 1.0) {",
+          "the double-resolution picture is shown on an ordinary screen"),
+    # The registry search.
+    Fault("program-existence-unchecked", FS,
+          "if (fileExists(program)) {",
+          "{",
+          "the tools folder's program is given even where it is missing"),
+    Fault("value-kept-after-failed-open", RK,
+          "RegistryReadAccess, key) != 0) {\n        value.clear();",
+          "RegistryReadAccess, key) != 0) {",
+          "a key that cannot be opened leaves the caller's old value"),
+    Fault("key-left-open", RK,
+          "~OpenKey() { registry_.closeKey(key_); }",
+          "~OpenKey() {}",
+          "an opened key is never closed"),
+    Fault("buffer-end-byte-lost", RK,
+          "std::uint32_t size = KeyValueBufferSize;",
+          "std::uint32_t size = KeyValueBufferSize - 1;",
+          "a value that fills the whole buffer is refused"),
+]
+
+
+def ctest_selection(args):
+    selection = ["-LE", "package"]
+    if args.label:
+        selection = ["-L", args.label, "-LE", "package"]
+    if args.tests:
+        selection += ["-R", args.tests]
+    if not args.with_e2e:
+        selection += ["-E", r"^(e2e_|install_|library_path_test$)"]
+    return selection
+
+
+class Planted:
+    """One fault in the working tree; the file is put back on leaving, and
+    the original waits in `pending` until it is."""
+
+    def __init__(self, fault, pending):
+        self.path = os.path.join(ROOT, fault.path)
+        self.fault = fault
+        self.pending = pending
+        self.original = None
+
+    def __enter__(self):
+        with open(self.path, encoding="utf-8", newline="") as f:
+            text = f.read()
+        if text.count(self.fault.original) != 1:
+            return False
+        self.original = text
+        with open(self.pending, "w", encoding="utf-8") as f:
+            json.dump({"path": self.path, "text": text}, f)
+        with open(self.path, "w", encoding="utf-8", newline="") as f:
+            f.write(text.replace(self.fault.original, self.fault.replacement))
+        return True
+
+    def __exit__(self, *exc):
+        if self.original is not None:
+            with open(self.path, "w", encoding="utf-8", newline="") as f:
+                f.write(self.original)
+            os.remove(self.pending)
+        return False
+
+
+def restore_pending(pending):
+    if os.path.exists(pending):
+        with open(pending, encoding="utf-8") as f:
+            saved = json.load(f)
+        with open(saved["path"], "w", encoding="utf-8", newline="") as f:
+            f.write(saved["text"])
+        os.remove(pending)
+        print(f"put back {saved['path']}, left planted by an earlier pass")
+
+
+def run(command, log, cwd=ROOT):
+    log.write(f"$ {' '.join(command)}\n")
+    log.flush()
+    return subprocess.run(command, cwd=cwd, stdout=log, stderr=subprocess.STDOUT).returncode
+
+
+def build(args, log):
+    return run(["cmake", "--build", args.build, "-j", str(args.jobs)], log) == 0
+
+
+def failed_tests(build_dir):
+    failed = os.path.join(build_dir, "Testing", "Temporary", "LastTestsFailed.log")
+    if not os.path.exists(failed):
+        return []
+    with open(failed, encoding="utf-8") as f:
+        # "7:Suite.Test/Row  # GetParam() = Row": the name alone
+        return [line.split(":", 1)[-1].split("  #")[0].strip() for line in f if line.strip()]
+
+
+def changed_test_numbers(args, since):
+    """The numbers of the tests that run a program or script rebuilt after
+    `since`; a test whose files are all as before passes as it did before."""
+    # Every test, so that the numbers are ctest's own; the selection applies later.
+    listing = subprocess.run(["ctest", "--test-dir", args.build, "--show-only=json-v1"],
+                             capture_output=True, text=True, check=True)
+    numbers = []
+    for number, test in enumerate(json.loads(listing.stdout)["tests"], 1):
+        files = [word for word in test.get("command", []) if os.path.isfile(word)]
+        if any(os.path.getmtime(f) >= since for f in files):
+            numbers.append(number)
+    return numbers
+
+
+def run_suite(args, log, built_since):
+    """The names of the tests that failed; empty when all passed."""
+    command = ["ctest", "--test-dir", args.build, "-j", str(args.jobs), "--timeout",
+               str(args.timeout), "--output-on-failure"] + ctest_selection(args)
+    if not args.keep_going:
+        command.append("--stop-on-failure")
+    if not args.every_test:
+        numbers = changed_test_numbers(args, built_since)
+        if not numbers:
+            return []
+        # By number, within the selection above.
+        command += ["-I", "0,0,0," + ",".join(map(str, numbers))]
+    if run(command, log) == 0:
+        return []
+    return failed_tests(args.build) or ["ctest"]
+
+
+def interrupted(*_):
+    raise KeyboardInterrupt()
+
+
+def applies(fault):
+    with open(os.path.join(ROOT, fault.path), encoding="utf-8", newline="") as f:
+        return f.read().count(fault.original) == 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", nargs="?", help="a configured build folder")
+    parser.add_argument("--only", help="comma-separated fault names")
+    parser.add_argument("--tests", help="run only the tests matching this regex (ctest -R)")
+    parser.add_argument("--label", help="run only the tests with this label (ctest -L)")
+    parser.add_argument("--with-e2e", action="store_true",
+                        help="also run the end-to-end and install tests")
+    parser.add_argument("--windows", action="store_true",
+                        help="try surviving sysinfo faults under Wine as well")
+    parser.add_argument("--every-test", action="store_true",
+                        help="run the tests of programs the fault left unchanged as well")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="run the whole suite for each fault, to see every test that fails")
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--timeout", type=int, default=300, help="seconds per test")
+    parser.add_argument("--list", action="store_true", help="list the faults and stop")
+    args = parser.parse_args()
+
+    faults = FAULTS
+    if args.only:
+        wanted = set(args.only.split(","))
+        unknown = wanted - {f.name for f in FAULTS}
+        if unknown:
+            parser.error("no such fault: " + ", ".join(sorted(unknown)))
+        faults = [f for f in FAULTS if f.name in wanted]
+    if args.list:
+        for f in faults:
+            state = "" if applies(f) else " [not applicable]"
+            print(f"{f.name:36} {f.path}: {f.description}{state}")
+        print(f"{len(faults)} faults")
+        return 0
+    if not args.build:
+        parser.error("the build folder is missing")
+    args.build = os.path.abspath(args.build)
+    if not os.path.exists(os.path.join(args.build, "CTestTestfile.cmake")):
+        parser.error(f"{args.build} is not a configured build folder with tests")
+
+    pending = os.path.join(args.build, "plant_faults.pending")
+    log_path = os.path.join(args.build, "plant_faults.log")
+    # Killed from outside: leave through the same path as Ctrl-C.
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGINT, interrupted)  # also where a shell started us ignoring it
+    restore_pending(pending)
+    results = {}
+    with open(log_path, "w", encoding="utf-8") as log:
+        print(f"building the unplanted tree (log: {log_path})", flush=True)
+        if not build(args, log):
+            print("the unplanted tree does not build", file=sys.stderr)
+            return 2
+        try:
+            for number, fault in enumerate(faults, 1):
+                start = time.time()
+                log.write(f"\n=== {fault.name}: {fault.description}\n")
+                with Planted(fault, pending) as planted:
+                    if not planted:
+                        outcome, detail = "not-applicable", "original text not found once"
+                    elif not build(args, log):
+                        outcome, detail = "build-failed", ""
+                    else:
+                        failed = run_suite(args, log, start)
+                        if not failed and args.windows and fault.path.startswith("src/sysinfo/"):
+                            if run(["sh", "scripts/test-windows.sh"], log) != 0:
+                                failed = ["windows"]
+                        outcome = "killed" if failed else "survived"
+                        detail = " ".join(failed[:3]) + (" ..." if len(failed) > 3 else "")
+                        log.write(f"failed: {' '.join(failed)}\n")
+                results[fault.name] = outcome
+                print(f"[{number:2}/{len(faults)}] {outcome:14} {fault.name:36} "
+                      f"{detail} ({time.time() - start:.0f} s)", flush=True)
+        except KeyboardInterrupt:
+            print("interrupted; the planted file is put back", file=sys.stderr)
+        finally:
+            restore_pending(pending)
+            print("rebuilding the unplanted tree", flush=True)
+            build(args, log)
+
+    counts = {k: sum(1 for v in results.values() if v == k)
+              for k in ("killed", "survived", "not-applicable", "build-failed")}
+    print(", ".join(f"{k}: {v}" for k, v in counts.items()))
+    survivors = [f"{f.name} ({f.path}: {f.description})" for f in faults
+                 if results.get(f.name) == "survived"]
+    if survivors:
+        print("survived:\n  " + "\n  ".join(survivors))
+    judged = counts["killed"] + counts["survived"]
+    if judged:
+        print(f"kill rate: {counts['killed']}/{judged} = {100 * counts['killed'] / judged:.0f}%")
+    return 0 if len(results) == len(faults) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
