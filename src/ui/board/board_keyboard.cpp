@@ -89,7 +89,7 @@ bool BoardKeyboard::keyPressed(int square, const QKeyEvent& key) {
         if (!lifted_) {
             return false;
         }
-        putBack();
+        returnPiece();
         return true;
     default:
         return false;
@@ -148,13 +148,22 @@ void BoardKeyboard::liftOrDrop(int square) {
     if (!lifted_) {
         lifted_ = square;
         squares_[square]->setLifted(true);
+        emit pieceLifted(square);
+        return;
+    }
+    if (*lifted_ == square) {
+        returnPiece();
         return;
     }
     const int source = *lifted_;
     putBack();
-    if (source != square) {
-        drop_(source, square);
-    }
+    drop_(source, square);
+}
+
+void BoardKeyboard::returnPiece() {
+    const int square = *lifted_;
+    putBack();
+    emit pieceReturned(square);
 }
 
 } // namespace kelvor

@@ -1,5 +1,6 @@
 #include "board_window.h"
 
+#include "announcer.h"
 #include "board_keyboard.h"
 #include "game/game.h"
 #include "journal/last_move_journal.h"
@@ -8,6 +9,7 @@
 #include "picture_loader.h"
 #include "square_view.h"
 #include "ui/common/child_window.h"
+#include "ui/common/enter_presses_buttons.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/message_box.h"
@@ -101,12 +103,14 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, QWidget* parent)
                                    twipsRect(1200, 3600, 1575, 615));
     connect(cancelButton, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
 
+    announcer_ = new Announcer(this);
     createScoreBoard(canvas);
     createHiddenAids(canvas);
     createSquareViews(canvas);
     orderTabStops();
     createKeyboard();
     createMenu();
+    pressButtonsWithEnter(this);
 
     game_.presetOnLoad(*this);
 }
@@ -169,7 +173,8 @@ void BoardWindow::createSquareViews(QWidget* canvas) {
         view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         view->setGeometry(squareRect(i));
         if (isPaletteSlot(i)) {
-            view->setPicture(paletteSlotPicture(i), pictureSubject(paletteSlot(i).image));
+            shown_[i] = pictureNamed(paletteSlot(i).image);
+            view->setPicture(paletteSlotPicture(i), squareContents(shown_[i]));
         }
         view->hide();
         connect(view, &SquareView::dropped, this, &BoardWindow::dropSquare);
@@ -184,6 +189,10 @@ void BoardWindow::createKeyboard() {
         squares_, [this](int source, int target) { dropSquare(target, source); }, this);
     connect(keyboard_, &BoardKeyboard::focusMoved, this,
             [this](SquareView* square) { scrollArea_->ensureWidgetVisible(square, 0, 0); });
+    connect(keyboard_, &BoardKeyboard::pieceLifted, this,
+            [this](int square) { announcer_->announce(liftText(square, shown_[square])); });
+    connect(keyboard_, &BoardKeyboard::pieceReturned, this,
+            [this](int square) { announcer_->announce(putBackText(square)); });
 }
 
 void BoardWindow::orderTabStops() {
@@ -204,7 +213,7 @@ void BoardWindow::orderTabStops() {
 }
 
 void BoardWindow::createMenu() {
-    auto* directions = new QAction(QStringLiteral("Directions"), this);
+    auto* directions = new QAction(QStringLiteral("&Directions"), this);
     directions->setObjectName(QStringLiteral("mnuDir"));
     connect(directions, &QAction::triggered, this, &BoardWindow::directionsRequested);
     addAction(directions);
@@ -216,8 +225,9 @@ void BoardWindow::showPicture(int square, const std::string& fileName) {
         return;
     }
     keyboard_->pictureChanged(square);
+    shown_[square] = pictureNamed(fileName);
     squares_[square]->setPicture(pictures_.load(fileName, devicePixelRatioF()),
-                                 pictureSubject(fileName));
+                                 squareContents(shown_[square]));
 }
 
 void BoardWindow::setSquareVisible(int square, bool visible) {
@@ -227,13 +237,8 @@ void BoardWindow::setSquareVisible(int square, bool visible) {
 }
 
 void BoardWindow::setWinnerLine(const std::string& text) {
+    // Screen readers hear the winner from the drop that shows the line.
     winnerLine_->setText(QString::fromStdString(text));
-    // The label's new name reaches assistive tools by itself; an alert has
-    // the winner announced at once, wherever the focus is.
-    if (!text.empty()) {
-        QAccessibleEvent alert(winnerLine_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
 }
 
 void BoardWindow::beep() {
@@ -261,11 +266,17 @@ void BoardWindow::resetCounter() {
 }
 
 void BoardWindow::cancelLastMove() {
+    const ShownPictures before = shown_;
     game_.cancelLastMove(*this);
+    announcer_->announce(cancelText(before, shown_));
 }
 
 void BoardWindow::dropSquare(int target, int source) {
+    const ShownPictures before = shown_;
+    const QString winnerBefore = winnerLine_->text();
     game_.dropPiece(*this, source, target);
+    announcer_->announce(
+        dropText(before, shown_, source, target, winnerBefore, winnerLine_->text()));
 }
 
 void BoardWindow::showModelDump() {

@@ -2,6 +2,7 @@
 
 #include "game/board_view.h"
 #include "model/codes.h"
+#include "move_narration.h"
 #include "square_drag.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class QScrollArea;
 
 namespace kelvor {
 
+class Announcer;
 class BoardKeyboard;
 class Game;
 class PictureLoader;
@@ -75,7 +77,10 @@ class BoardWindow : public QWidget, public BoardView {
     QLabel* yellowWins_ = nullptr;
     QPlainTextEdit* inspectionText_ = nullptr;
     std::array<SquareView*, ViewCount> squares_{};
+    // What each square shows, for the words of a screen reader.
+    ShownPictures shown_{};
     BoardKeyboard* keyboard_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace kelvor

@@ -46,10 +46,10 @@ MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpe
         connect(item, &QAction::triggered, this, handler);
         frameMenu_.append(item);
     };
-    addMenuItem("mnuHelp", QStringLiteral("Help"), [this] { openGeneralInformation(); });
-    addMenuItem("mnuStart", QStringLiteral("Start"), [this] { openBoard(); });
-    addMenuItem("mnuabout", QStringLiteral("About"), [this] { openAbout(); });
-    addMenuItem("mnuExit", QStringLiteral("Exit"), [] { QCoreApplication::exit(0); });
+    addMenuItem("mnuHelp", QStringLiteral("&Help"), [this] { openGeneralInformation(); });
+    addMenuItem("mnuStart", QStringLiteral("&Start"), [this] { openBoard(); });
+    addMenuItem("mnuabout", QStringLiteral("&About"), [this] { openAbout(); });
+    addMenuItem("mnuExit", QStringLiteral("E&xit"), [] { QCoreApplication::exit(0); });
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
     updateMenus();
