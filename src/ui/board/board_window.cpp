@@ -1,6 +1,7 @@
 #include "board_window.h"
 
 #include "announcer.h"
+#include "board_grid.h"
 #include "board_keyboard.h"
 #include "game/game.h"
 #include "journal/last_move_journal.h"
@@ -63,6 +64,14 @@ void addOneWin(QLabel* count) {
     bool ok = false;
     const qlonglong wins = count->text().toLongLong(&ok);
     count->setText(QString::number((ok ? wins : 0) + 1));
+}
+
+// Whose count a Win button raises and the count now, for screen readers:
+// both buttons read "Win" on screen.
+QString winCount(const char* player, const QLabel* count) {
+    return QStringLiteral("%1: %2 %3")
+        .arg(QLatin1StringView(player), count->text(),
+             count->text() == QStringLiteral("1") ? QStringLiteral("win") : QStringLiteral("wins"));
 }
 
 QString forDisplay(const std::string& text) {
@@ -131,19 +140,25 @@ void BoardWindow::createScoreBoard(QWidget* canvas) {
     yellowWins_ = addCentredLabel(scoreBoard_, "Label4", QStringLiteral("0"),
                                   twipsRect(1200, 720, 615, 255), countFont);
 
-    auto* whiteWinButton =
+    whiteWinButton_ =
         addButton(scoreBoard_, "Command2", QStringLiteral("Win"), twipsRect(240, 1080, 615, 375));
-    auto* yellowWinButton =
+    yellowWinButton_ =
         addButton(scoreBoard_, "Command3", QStringLiteral("Win"), twipsRect(1200, 1080, 615, 375));
-    whiteWinButton->setFont(boldFont(8.25));
-    yellowWinButton->setFont(boldFont(8.25));
-    connect(whiteWinButton, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
-    connect(yellowWinButton, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
+    whiteWinButton_->setFont(boldFont(8.25));
+    yellowWinButton_->setFont(boldFont(8.25));
+    connect(whiteWinButton_, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
+    connect(yellowWinButton_, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
 
     auto* resetButton = addButton(canvas, "Command4", QStringLiteral("Reset Counter"),
                                   twipsRect(9120, 4920, 1815, 615));
     resetButton->setFont(boldFont(9.75));
     connect(resetButton, &QPushButton::clicked, this, &BoardWindow::resetCounter);
+    describeWinCounts();
+}
+
+void BoardWindow::describeWinCounts() {
+    whiteWinButton_->setAccessibleDescription(winCount("White", whiteWins_));
+    yellowWinButton_->setAccessibleDescription(winCount("Yellow", yellowWins_));
 }
 
 void BoardWindow::createHiddenAids(QWidget* canvas) {
@@ -168,8 +183,9 @@ void BoardWindow::createHiddenAids(QWidget* canvas) {
 
 void BoardWindow::createSquareViews(QWidget* canvas) {
     // Created in index order, so a higher square lies over the shared pixel.
+    auto* grid = new BoardGrid(canvas);
     for (int i = 0; i < ViewCount; ++i) {
-        auto* view = new SquareView(i, dragFormat_, canvas);
+        auto* view = new SquareView(i, dragFormat_, isBoardSquare(i) ? grid : canvas);
         view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         view->setGeometry(squareRect(i));
         if (isPaletteSlot(i)) {
@@ -254,15 +270,22 @@ void BoardWindow::startGame() {
 
 void BoardWindow::countWhiteWin() {
     addOneWin(whiteWins_);
+    describeWinCounts();
+    announcer_->announce(winCount("White", whiteWins_));
 }
 
 void BoardWindow::countYellowWin() {
     addOneWin(yellowWins_);
+    describeWinCounts();
+    announcer_->announce(winCount("Yellow", yellowWins_));
 }
 
 void BoardWindow::resetCounter() {
     whiteWins_->setText(QStringLiteral("0"));
     yellowWins_->setText(QStringLiteral("0"));
+    describeWinCounts();
+    announcer_->announce(winCount("White", whiteWins_) + QStringLiteral(", ") +
+                         winCount("Yellow", yellowWins_));
 }
 
 void BoardWindow::cancelLastMove() {

@@ -12,6 +12,7 @@
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 
 namespace kelvor {
@@ -56,6 +57,7 @@ class BoardWindow : public QWidget, public BoardView {
     void countWhiteWin();
     void countYellowWin();
     void resetCounter();
+    void describeWinCounts();
     void cancelLastMove();
     void dropSquare(int target, int source);
 
@@ -75,6 +77,8 @@ class BoardWindow : public QWidget, public BoardView {
     QGroupBox* scoreBoard_ = nullptr;
     QLabel* whiteWins_ = nullptr;
     QLabel* yellowWins_ = nullptr;
+    QPushButton* whiteWinButton_ = nullptr;
+    QPushButton* yellowWinButton_ = nullptr;
     QPlainTextEdit* inspectionText_ = nullptr;
     std::array<SquareView*, ViewCount> squares_{};
     // What each square shows, for the words of a screen reader.
