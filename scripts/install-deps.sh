@@ -11,7 +11,9 @@ RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-lib
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
 appstream locales
-qt6-base-private-dev"
+qt6-base-private-dev
+orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox at-spi2-core dbus dbus-x11
+python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 
 case "${1:-run}" in

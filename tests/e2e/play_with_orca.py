@@ -63,9 +63,9 @@ WALK = [
     ("Return", ["White: 1 win."]),
     ("Tab", ["Win push button", "Yellow: 0 wins"]),
     ("Return", ["Yellow: 1 win."]),
-    ("alt+d", ["The Rules", "1. The object of the game"]),
+    ("alt+d", ["Directions"]),
     ("alt+x", ["Playing Board"]),
-    ("alt+x alt+a", ["About Kelvor", "Version 4.0.0"]),
+    ("alt+x alt+a", ["About Kelvor", "OK push button", "Version 4.0.0"]),
     ("Return", ["Welcome"]),
 ]
 

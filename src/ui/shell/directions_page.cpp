@@ -3,6 +3,7 @@
 #include "ui/common/child_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 
 #include <QLabel>
@@ -35,11 +36,15 @@ DirectionsPage::DirectionsPage(QWidget* parent) : QWidget(parent) {
 
     setColour(this, QPalette::Window, Qt::white);
 
+    // The rules come first: the page opens with them read out.
+    QLabel* rulesLabel =
+        addLabel(this, "Label3", rules(), twipsRect(1440, 1440, 8535, 3615), font());
+
     addLabel(this, "Label10", QStringLiteral("The Rules"), twipsRect(3960, 480, 2895, 615),
              layoutFont(SansSerifFamily, 13.5, true));
-    addLabel(this, "Label3", rules(), twipsRect(1440, 1440, 8535, 3615), font());
-
     addExitMenu(this);
+    // The rules are read out as the page opens; Tab reaches the heading.
+    makeLabelsReadable(this, rulesLabel);
 }
 
 } // namespace kelvor

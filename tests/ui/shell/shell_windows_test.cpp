@@ -153,7 +153,8 @@ class ShellWindowsTest : public QObject {
             captions.append(item->text());
             QVERIFY(item->menu() == nullptr);
         }
-        QCOMPARE(captions, (QStringList{"Help", "Start", "About", "Exit"}));
+        // Each with its keyboard letter.
+        QCOMPARE(captions, (QStringList{"&Help", "&Start", "&About", "E&xit"}));
     }
 
     void welcomeScreenLayout_data() {
