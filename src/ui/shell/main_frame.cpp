@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "directions_page.h"
 #include "general_information_page.h"
+#include "mnemonic_style.h"
 #include "ui/board/board_window.h"
 #include "ui/common/application_title.h"
 #include "ui/common/twips.h"
@@ -51,6 +52,7 @@ MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpe
     addMenuItem("mnuabout", QStringLiteral("&About"), [this] { openAbout(); });
     addMenuItem("mnuExit", QStringLiteral("E&xit"), [] { QCoreApplication::exit(0); });
 
+    new MnemonicStyle(menuBar());
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
     updateMenus();
 

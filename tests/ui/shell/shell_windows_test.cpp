@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -241,6 +242,26 @@ class ShellWindowsTest : public QObject {
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
 
         QCOMPARE(shell.opened, QList<QUrl>{QUrl(shell.directory.notesAddress())});
+    }
+
+    void menuLettersAreUnderlinedOnlyWhileAltIsHeld() {
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        QMenuBar* bar = shell.frame.menuBar();
+        const auto underlined = [bar] {
+            return bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar) != 0;
+        };
+        const QImage plain = bar->grab().toImage();
+        QVERIFY(!underlined());
+        QTest::keyPress(shell.frame.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(underlined());
+        QVERIFY(bar->grab().toImage() != plain);
+        QTest::keyRelease(shell.frame.windowHandle(), Qt::Key_Alt);
+        QVERIFY(!underlined());
+        QCOMPARE(bar->grab().toImage(), plain);
+        // Alt+S opens the board.
+        QTest::keyClick(shell.frame.windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(shell.page<BoardWindow>() != nullptr);
     }
 
     void menuBarFollowsTheActiveChild() {
