@@ -63,6 +63,8 @@ WALK = [
     ("Return", ["White: 1 win."]),
     ("Tab", ["Win push button", "Yellow: 0 wins"]),
     ("Return", ["Yellow: 1 win."]),
+    # Round the window with no stop on its frame.
+    ("Tab Tab", ["Reset Counter push button", "Start Game push button"]),
     ("alt+d", ["Directions"]),
     ("alt+x", ["Playing Board"]),
     ("alt+x alt+a", ["About Kelvor", "OK push button", "Version 4.0.0"]),

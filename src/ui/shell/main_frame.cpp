@@ -84,6 +84,8 @@ QMdiSubWindow* MainFrame::addChild(QWidget* page, Qt::WindowFlags flags) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Nor a window menu behind the caption: nothing to restore, move or close.
     window->setSystemMenu(nullptr);
+    // Tab goes round the child's controls with no stop on its frame.
+    window->setFocusPolicy(Qt::ClickFocus);
     // The menu bar may be showing the menu of the window that just went.
     connect(window, &QObject::destroyed, this, &MainFrame::updateMenus, Qt::QueuedConnection);
     return window;
