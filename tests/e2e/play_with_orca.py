@@ -38,7 +38,7 @@ pyatspi.Registry.start()
 WALK = [
     ("alt+s", ["Start Game push button"]),
     ("Return", ["moves first"]),
-    ("Return", ["Start Game push button"]),
+    ("Return", ["Kelvor - [Playing Board]", "Start Game push button"]),
     ("Tab", ["table with 8 rows 8 columns", "yellow piece on a black square", "square 0"]),
     ("Up Right", ["yellow piece on a black square"]),
     ("space", ["Lifted yellow piece from row 2, column 2."]),
