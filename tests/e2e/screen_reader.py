@@ -35,7 +35,10 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
 sys.argv[0] = "/usr/bin/orca"
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+# The player's own Orca, if one runs, is no reason for this one not to start.
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_on_a_private_desktop")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
 """
 
 SPEECHD_CONF = """\
