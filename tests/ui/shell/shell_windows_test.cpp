@@ -14,6 +14,7 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/welcome_screen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -242,6 +243,17 @@ class ShellWindowsTest : public QObject {
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
 
         QCOMPARE(shell.opened, QList<QUrl>{QUrl(shell.directory.notesAddress())});
+
+        // From the keyboard: a Tab stop that Enter or Space opens, known as a link.
+        QVERIFY(link->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!(link->focusPolicy() & Qt::ClickFocus));
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_A);
+        QCOMPARE(shell.opened.size(), 3);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), link->text());
     }
 
     void menuLettersAreUnderlinedOnlyWhileAltIsHeld() {
