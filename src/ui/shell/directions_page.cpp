@@ -36,15 +36,12 @@ DirectionsPage::DirectionsPage(QWidget* parent) : QWidget(parent) {
 
     setColour(this, QPalette::Window, Qt::white);
 
-    // The rules come first: the page opens with them read out.
-    QLabel* rulesLabel =
-        addLabel(this, "Label3", rules(), twipsRect(1440, 1440, 8535, 3615), font());
-
     addLabel(this, "Label10", QStringLiteral("The Rules"), twipsRect(3960, 480, 2895, 615),
              layoutFont(SansSerifFamily, 13.5, true));
+    addLabel(this, "Label3", rules(), twipsRect(1440, 1440, 8535, 3615), font());
     addExitMenu(this);
-    // The rules are read out as the page opens; Tab reaches the heading.
-    makeLabelsReadable(this, rulesLabel);
+    // The heading and the rules are Tab stops a screen reader reads.
+    makeLabelsReadable(this, nullptr);
 }
 
 } // namespace kelvor
