@@ -16,6 +16,7 @@
 
 #include "game_session.h"
 #include "peak_memory.h"
+#include "ui/board/alert_sound.h"
 #include "ui/board/board_window.h"
 #include "ui/board/picture_loader.h"
 #include "ui/board/square_view.h"
@@ -65,7 +66,8 @@ double median(std::vector<double> values) {
 class Board {
   public:
     explicit Board(const std::filesystem::path& folder)
-        : session_(folder), pictures_(session_.folder), window_(session_.game, pictures_) {
+        : session_(folder), pictures_(session_.folder),
+          window_(session_.game, pictures_, alert_) {
         window_.show();
         QCoreApplication::processEvents();
     }
@@ -111,6 +113,7 @@ class Board {
 
     kelvor::GameSession session_;
     kelvor::PictureLoader pictures_;
+    kelvor::AlertSound alert_;
     kelvor::BoardWindow window_;
     int moves_ = 0;
 };

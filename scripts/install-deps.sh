@@ -20,7 +20,9 @@ imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian deskt
 appstream locales devscripts acl e2fsprogs mount
 qt6-base-private-dev
 qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
-sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11"
+sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11
+orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
+python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 
 case "${1:-run}" in

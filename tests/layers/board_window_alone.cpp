@@ -1,4 +1,5 @@
 // Only the board library is linked: what its window's interface names comes with it.
+#include "ui/board/alert_sound.h"
 #include "ui/board/board_window.h"
 #include "ui/board/picture_loader.h"
 
@@ -8,7 +9,8 @@
 // Never called: that it compiles and links is the check.
 void openBoard(kelvor::Game& game, const kelvor::ProgramFolder& folder) {
     kelvor::PictureLoader pictures(folder);
-    kelvor::BoardWindow window(game, pictures);
+    kelvor::AlertSound alert;
+    kelvor::BoardWindow window(game, pictures, alert);
     window.show();
 }
 

@@ -86,7 +86,7 @@ bool BoardKeyboard::keyPressed(int square, const QKeyEvent& key) {
         if (!lifted_) {
             return false;
         }
-        putBack();
+        returnPiece();
         return true;
     default:
         return false;
@@ -145,6 +145,11 @@ void BoardKeyboard::liftOrDrop(int square) {
     if (!lifted_) {
         lifted_ = square;
         squares_[square]->setLifted(true);
+        emit pieceLifted(square);
+        return;
+    }
+    if (*lifted_ == square) {
+        returnPiece();
         return;
     }
     const int source = *lifted_;
@@ -152,6 +157,12 @@ void BoardKeyboard::liftOrDrop(int square) {
     if (source != square) {
         squares_[square]->receiveDrop(source);
     }
+}
+
+void BoardKeyboard::returnPiece() {
+    const int square = *lifted_;
+    putBack();
+    emit pieceReturned(square);
 }
 
 } // namespace kelvor

@@ -37,6 +37,9 @@ class BoardKeyboard : public QObject {
   signals:
     // The focus moved to `square`, which should be scrolled into view.
     void focusMoved(SquareView* square);
+    // The player lifted the piece on `square`, or put it back there unmoved.
+    void pieceLifted(int square);
+    void pieceReturned(int square);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +52,7 @@ class BoardKeyboard : public QObject {
     bool leaveBoard(bool forward);
     void setTabStop(int square);
     void liftOrDrop(int square);
+    void returnPiece();
 
     const std::array<SquareView*, ViewCount>& squares_;
     int tabStop_ = 0;

@@ -1,6 +1,8 @@
 #include "board_window.h"
 
 #include "alert_sound.h"
+#include "announcer.h"
+#include "board_grid.h"
 #include "board_keyboard.h"
 #include "game/game.h"
 #include "journal/last_move_journal.h"
@@ -9,6 +11,7 @@
 #include "picture_loader.h"
 #include "square_view.h"
 #include "ui/common/child_window.h"
+#include "ui/common/enter_presses_buttons.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/message_box.h"
@@ -64,6 +67,14 @@ void addOneWin(QLabel* count) {
     count->setText(QString::number((ok ? wins : 0) + 1));
 }
 
+// Whose count a Win button raises and the count now, for screen readers:
+// both buttons read "Win" on screen.
+QString winCount(const char* player, const QLabel* count) {
+    return QStringLiteral("%1: %2 %3")
+        .arg(QLatin1StringView(player), count->text(),
+             count->text() == QStringLiteral("1") ? QStringLiteral("win") : QStringLiteral("wins"));
+}
+
 QString forDisplay(const std::string& text) {
     return QString::fromStdString(text).replace(QString::fromLatin1(LineEnd), QStringLiteral("\n"));
 }
@@ -102,12 +113,14 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
                                    twipsRect(1200, 3600, 1575, 615));
     connect(cancelButton, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
 
+    announcer_ = new Announcer(this);
     createScoreBoard(canvas);
     createHiddenAids(canvas);
     createSquareViews(canvas);
     orderTabStops();
     createKeyboard();
     createMenu();
+    pressButtonsWithEnter(this);
 
     game_.presetOnLoad(*this);
 }
@@ -128,19 +141,25 @@ void BoardWindow::createScoreBoard(QWidget* canvas) {
     yellowWins_ = addCentredLabel(scoreBoard_, "Label4", QStringLiteral("0"),
                                   twipsRect(1200, 720, 615, 255), countFont);
 
-    auto* whiteWinButton =
+    whiteWinButton_ =
         addButton(scoreBoard_, "Command2", QStringLiteral("Win"), twipsRect(240, 1080, 615, 375));
-    auto* yellowWinButton =
+    yellowWinButton_ =
         addButton(scoreBoard_, "Command3", QStringLiteral("Win"), twipsRect(1200, 1080, 615, 375));
-    whiteWinButton->setFont(boldFont(8.25));
-    yellowWinButton->setFont(boldFont(8.25));
-    connect(whiteWinButton, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
-    connect(yellowWinButton, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
+    whiteWinButton_->setFont(boldFont(8.25));
+    yellowWinButton_->setFont(boldFont(8.25));
+    connect(whiteWinButton_, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
+    connect(yellowWinButton_, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
 
     auto* resetButton = addButton(canvas, "Command4", QStringLiteral("Reset Counter"),
                                   twipsRect(9120, 4920, 1815, 615));
     resetButton->setFont(boldFont(9.75));
     connect(resetButton, &QPushButton::clicked, this, &BoardWindow::resetCounter);
+    describeWinCounts();
+}
+
+void BoardWindow::describeWinCounts() {
+    whiteWinButton_->setAccessibleDescription(winCount("White", whiteWins_));
+    yellowWinButton_->setAccessibleDescription(winCount("Yellow", yellowWins_));
 }
 
 void BoardWindow::createHiddenAids(QWidget* canvas) {
@@ -165,12 +184,14 @@ void BoardWindow::createHiddenAids(QWidget* canvas) {
 
 void BoardWindow::createSquareViews(QWidget* canvas) {
     // Created in index order, so a higher square lies over the shared pixel.
+    auto* grid = new BoardGrid(canvas);
     for (int i = 0; i < ViewCount; ++i) {
-        auto* view = new SquareView(i, dragFormat_, canvas);
+        auto* view = new SquareView(i, dragFormat_, isBoardSquare(i) ? grid : canvas);
         view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         view->setGeometry(squareRect(i));
         if (isPaletteSlot(i)) {
-            view->setPicture(paletteSlotPicture(i), pictureSubject(paletteSlot(i).image));
+            shown_[i] = pictureNamed(paletteSlot(i).image);
+            view->setPicture(paletteSlotPicture(i), squareContents(shown_[i]));
         }
         view->hide();
         connect(view, &SquareView::moveRequested, this, &BoardWindow::playMove);
@@ -184,6 +205,10 @@ void BoardWindow::createKeyboard() {
     keyboard_ = new BoardKeyboard(squares_, this);
     connect(keyboard_, &BoardKeyboard::focusMoved, this,
             [this](SquareView* square) { scrollArea_->ensureWidgetVisible(square, 0, 0); });
+    connect(keyboard_, &BoardKeyboard::pieceLifted, this,
+            [this](int square) { announcer_->announce(liftText(square, shown_[square])); });
+    connect(keyboard_, &BoardKeyboard::pieceReturned, this,
+            [this](int square) { announcer_->announce(putBackText(square)); });
 }
 
 void BoardWindow::orderTabStops() {
@@ -204,7 +229,7 @@ void BoardWindow::orderTabStops() {
 }
 
 void BoardWindow::createMenu() {
-    auto* directions = new QAction(QStringLiteral("Directions"), this);
+    auto* directions = new QAction(QStringLiteral("&Directions"), this);
     directions->setObjectName(QStringLiteral("mnuDir"));
     connect(directions, &QAction::triggered, this, &BoardWindow::directionsRequested);
     addAction(directions);
@@ -216,8 +241,9 @@ void BoardWindow::showPicture(int square, const std::string& fileName) {
         return;
     }
     keyboard_->pictureChanged(square);
+    shown_[square] = pictureNamed(fileName);
     squares_[square]->setPicture(pictures_.load(fileName, devicePixelRatioF()),
-                                 pictureSubject(fileName));
+                                 squareContents(shown_[square]));
 }
 
 void BoardWindow::setSquareVisible(int square, bool visible) {
@@ -227,13 +253,8 @@ void BoardWindow::setSquareVisible(int square, bool visible) {
 }
 
 void BoardWindow::setWinnerLine(const std::string& text) {
+    // Screen readers hear the winner from the drop that shows the line.
     winnerLine_->setText(QString::fromStdString(text));
-    // The label's new name reaches assistive tools by itself; an alert has
-    // the winner announced at once, wherever the focus is.
-    if (!text.empty()) {
-        QAccessibleEvent alert(winnerLine_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
 }
 
 void BoardWindow::beep() {
@@ -249,23 +270,36 @@ void BoardWindow::startGame() {
 
 void BoardWindow::countWhiteWin() {
     addOneWin(whiteWins_);
+    describeWinCounts();
+    announcer_->announce(winCount("White", whiteWins_));
 }
 
 void BoardWindow::countYellowWin() {
     addOneWin(yellowWins_);
+    describeWinCounts();
+    announcer_->announce(winCount("Yellow", yellowWins_));
 }
 
 void BoardWindow::resetCounter() {
     whiteWins_->setText(QStringLiteral("0"));
     yellowWins_->setText(QStringLiteral("0"));
+    describeWinCounts();
+    announcer_->announce(winCount("White", whiteWins_) + QStringLiteral(", ") +
+                         winCount("Yellow", yellowWins_));
 }
 
 void BoardWindow::cancelLastMove() {
+    const ShownPictures before = shown_;
     game_.cancelLastMove(*this);
+    announcer_->announce(cancelText(before, shown_));
 }
 
 void BoardWindow::playMove(Move move) {
+    const ShownPictures before = shown_;
+    const QString winnerBefore = winnerLine_->text();
     game_.dropPiece(*this, move);
+    announcer_->announce(
+        dropText(before, shown_, move.from, move.to, winnerBefore, winnerLine_->text()));
 }
 
 void BoardWindow::showModelDump() {

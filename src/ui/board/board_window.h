@@ -3,6 +3,7 @@
 #include "game/board_view.h"
 #include "model/codes.h"
 #include "model/move.h"
+#include "move_narration.h"
 #include "square_drag.h"
 
 #include <QWidget>
@@ -12,11 +13,13 @@
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 
 namespace kelvor {
 
 class AlertSound;
+class Announcer;
 class BoardKeyboard;
 class Game;
 class PictureLoader;
@@ -57,6 +60,7 @@ class BoardWindow : public QWidget, public BoardView {
     void countWhiteWin();
     void countYellowWin();
     void resetCounter();
+    void describeWinCounts();
     void cancelLastMove();
     void playMove(Move move);
 
@@ -77,9 +81,14 @@ class BoardWindow : public QWidget, public BoardView {
     QGroupBox* scoreBoard_ = nullptr;
     QLabel* whiteWins_ = nullptr;
     QLabel* yellowWins_ = nullptr;
+    QPushButton* whiteWinButton_ = nullptr;
+    QPushButton* yellowWinButton_ = nullptr;
     QPlainTextEdit* inspectionText_ = nullptr;
     std::array<SquareView*, ViewCount> squares_{};
+    // What each square shows, for the words of a screen reader.
+    ShownPictures shown_{};
     BoardKeyboard* keyboard_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace kelvor

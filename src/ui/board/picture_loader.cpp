@@ -127,11 +127,4 @@ QPixmap PictureLoader::load(const std::string& fileName, qreal devicePixelRatio)
     return builtIn;
 }
 
-QString pictureSubject(std::string_view fileName) {
-    const SquarePicture* picture = pictureNamed(fileName);
-    return picture
-               ? QString::fromLatin1(picture->subject.data(), qsizetype(picture->subject.size()))
-               : QString();
-}
-
 } // namespace kelvor

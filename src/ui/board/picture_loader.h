@@ -65,8 +65,4 @@ QPixmap builtInSquarePicture(std::string_view fileName);
 // with a larger disc than the board pictures.
 QPixmap paletteSlotPicture(int slot);
 
-// What a picture shows, in words ("yellow piece on black", "empty red");
-// empty for a name that is none of the six pictures.
-QString pictureSubject(std::string_view fileName);
-
 } // namespace kelvor

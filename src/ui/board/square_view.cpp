@@ -51,9 +51,10 @@ void drawSolidRing(QPainter& painter, const QRectF& area, qreal inset, const QCo
     painter.drawRect(ring(area, inset));
 }
 
-QString squareName(int index) {
-    return isBoardSquare(index) ? QStringLiteral("Square %1").arg(index)
-                                : QStringLiteral("Palette slot %1").arg(index);
+// The square's number, by which tools and the inspection aids know it.
+QString squareNumber(int index) {
+    return isBoardSquare(index) ? QStringLiteral("square %1").arg(index)
+                                : QStringLiteral("palette slot %1").arg(index);
 }
 
 } // namespace
@@ -63,14 +64,14 @@ SquareView::SquareView(int index, const SquareDrag& dragFormat, QWidget* parent)
     setAcceptDrops(true);
     // The keyboard gives the focus (see BoardKeyboard); a click never does.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(squareName(index_));
+    setAccessibleName(QStringLiteral("no picture"));
+    setAccessibleDescription(squareNumber(index_));
 }
 
 void SquareView::setPicture(const QPixmap& picture, const QString& subject) {
     picture_ = picture;
-    // Assistive tools hear of the new name (a NameChanged event) from Qt.
-    setAccessibleName(subject.isEmpty() ? squareName(index_) + QStringLiteral(": no picture")
-                                        : squareName(index_) + QStringLiteral(": ") + subject);
+    // The name says what stands there; the number is in the description.
+    setAccessibleName(subject.isEmpty() ? QStringLiteral("no picture") : subject);
     update();
 }
 
@@ -79,7 +80,8 @@ void SquareView::setLifted(bool lifted) {
         return;
     }
     lifted_ = lifted;
-    setAccessibleDescription(lifted_ ? QStringLiteral("lifted") : QString());
+    setAccessibleDescription(lifted_ ? squareNumber(index_) + QStringLiteral(", lifted")
+                                     : squareNumber(index_));
     update();
 }
 

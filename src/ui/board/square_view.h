@@ -30,7 +30,8 @@ class SquareView : public QWidget {
     // The data a drag of this view carries; the caller owns it.
     QMimeData* dragData() const;
 
-    // `subject` says in words what the picture shows, for assistive tools.
+    // `subject` says in words what stands on the square, for assistive tools,
+    // which find the square by its number in the description ("square 9").
     void setPicture(const QPixmap& picture, const QString& subject);
 
     // A square of this window, possibly this very one, is dropped here, by

@@ -15,7 +15,7 @@ void closeChildWindow(QWidget* page) {
 }
 
 QAction* addExitMenu(QWidget* page) {
-    auto* exit = new QAction(QStringLiteral("Exit"), page);
+    auto* exit = new QAction(QStringLiteral("E&xit"), page);
     exit->setObjectName(QStringLiteral("mnuExit"));
     QObject::connect(exit, &QAction::triggered, page, [page] { closeChildWindow(page); });
     page->addAction(exit);

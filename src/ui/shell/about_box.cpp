@@ -13,6 +13,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/picture_file.h"
 #include "ui/common/pictures_log.h"
+#include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 #include "version_text.h"
 
@@ -112,12 +113,16 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
     okButton_ =
         addDialogButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2880, 1467, 345));
     okButton_->setDefault(true);
-    auto* sysInfoButton = addDialogButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
-                                          twipsRect(4260, 3315, 1452, 345));
+    sysInfoButton_ = addDialogButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
+                                     twipsRect(4260, 3315, 1452, 345));
 
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::dismiss);
-    connect(sysInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
+    connect(sysInfoButton_, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
+    // OK keeps the focus (Enter and Esc press it) and reads the box's text
+    // to a screen reader; Tab reaches each line.
     setFocusProxy(okButton_);
+    makeLabelsReadable(this, okButton_);
+    okButton_->setAccessibleDescription(labelsText(this));
 }
 
 void AboutBox::startSystemInformation() {
@@ -137,7 +142,30 @@ void AboutBox::dismiss() {
     emit dismissed();
 }
 
+namespace {
+
+bool isSystemInfoKey(const QKeyEvent* key) {
+    return key->key() == Qt::Key_S && key->modifiers() == Qt::AltModifier;
+}
+
+} // namespace
+
+bool AboutBox::event(QEvent* event) {
+    // The frame's "Start" menu item has the letter S too: inside the box,
+    // Alt+S is the box's own.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isSystemInfoKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void AboutBox::keyPressEvent(QKeyEvent* event) {
+    if (isSystemInfoKey(event)) {
+        sysInfoButton_->click();
+        return;
+    }
     // OK is both the default and the cancel button; a focused button takes
     // Enter itself before it gets here.
     switch (event->key()) {

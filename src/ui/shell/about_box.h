@@ -24,6 +24,7 @@ class AboutBox : public QWidget {
     void dismissed();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -33,6 +34,7 @@ class AboutBox : public QWidget {
 
     SysInfoStarter sysInfo_;
     QPushButton* okButton_;
+    QPushButton* sysInfoButton_ = nullptr;
 };
 
 } // namespace kelvor

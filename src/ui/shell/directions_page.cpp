@@ -3,6 +3,7 @@
 #include "ui/common/child_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 
 #include <QLabel>
@@ -38,8 +39,9 @@ DirectionsPage::DirectionsPage(QWidget* parent) : QWidget(parent) {
     addLabel(this, "Label10", QStringLiteral("The Rules"), twipsRect(3960, 480, 2895, 615),
              layoutFont(SansSerifFamily, 13.5, true));
     addLabel(this, "Label3", rules(), twipsRect(1440, 1440, 8535, 3615), font());
-
     addExitMenu(this);
+    // The heading and the rules are Tab stops a screen reader reads.
+    makeLabelsReadable(this, nullptr);
 }
 
 } // namespace kelvor

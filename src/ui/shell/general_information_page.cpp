@@ -5,6 +5,7 @@
 #include "ui/common/child_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 
 #include <QLabel>
@@ -24,8 +25,9 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
     const QFont page = font();
     const QFont contact = layoutFont(SansSerifFamily, 12, true, true);
 
-    addLabel(this, "Label1", QStringLiteral("1. Kelvor may be copied and passed on freely."),
-             twipsRect(720, 360, 7815, 255), page);
+    QLabel* first =
+        addLabel(this, "Label1", QStringLiteral("1. Kelvor may be copied and passed on freely."),
+                 twipsRect(720, 360, 7815, 255), page);
     addLabel(this, "Label3", QStringLiteral("2. Other software is available at:  "),
              twipsRect(720, 1200, 4215, 375), page);
 
@@ -48,6 +50,7 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
     addLabel(this, "Label9", QStringLiteral("above."), twipsRect(3720, 4560, 1935, 375), contact);
 
     addExitMenu(this);
+    makeLabelsReadable(this, first);
 }
 
 } // namespace kelvor

@@ -7,8 +7,9 @@
 namespace kelvor {
 
 // A label that shows an address as a link: pure blue, underlined, a pointing
-// hand over it, as wide as its text. A click opens its current text, and
-// tells the player when nothing could open it.
+// hand over it, as wide as its text. A click opens its current text, as do
+// Enter and Space when it has the focus (Tab reaches it), and tells the player
+// when nothing could open it; screen readers know it as a link.
 class LinkLabel : public QLabel {
     Q_OBJECT
   public:
@@ -23,6 +24,7 @@ class LinkLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     LinkOpener opener_;

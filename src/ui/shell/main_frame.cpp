@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "directions_page.h"
 #include "general_information_page.h"
+#include "mnemonic_style.h"
 #include "ui/board/board_window.h"
 #include "ui/common/application_title.h"
 #include "ui/common/twips.h"
@@ -46,11 +47,12 @@ MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpe
         connect(item, &QAction::triggered, this, handler);
         frameMenu_.append(item);
     };
-    addMenuItem("mnuHelp", QStringLiteral("Help"), [this] { openGeneralInformation(); });
-    addMenuItem("mnuStart", QStringLiteral("Start"), [this] { openBoard(); });
-    addMenuItem("mnuabout", QStringLiteral("About"), [this] { openAbout(); });
-    addMenuItem("mnuExit", QStringLiteral("Exit"), [] { QCoreApplication::exit(0); });
+    addMenuItem("mnuHelp", QStringLiteral("&Help"), [this] { openGeneralInformation(); });
+    addMenuItem("mnuStart", QStringLiteral("&Start"), [this] { openBoard(); });
+    addMenuItem("mnuabout", QStringLiteral("&About"), [this] { openAbout(); });
+    addMenuItem("mnuExit", QStringLiteral("E&xit"), [] { QCoreApplication::exit(0); });
 
+    new MnemonicStyle(menuBar());
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
     updateMenus();
 
@@ -82,6 +84,8 @@ QMdiSubWindow* MainFrame::addChild(QWidget* page, Qt::WindowFlags flags) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Nor a window menu behind the caption: nothing to restore, move or close.
     window->setSystemMenu(nullptr);
+    // Tab goes round the child's controls with no stop on its frame.
+    window->setFocusPolicy(Qt::ClickFocus);
     // The menu bar may be showing the menu of the window that just went.
     connect(window, &QObject::destroyed, this, &MainFrame::updateMenus, Qt::QueuedConnection);
     return window;

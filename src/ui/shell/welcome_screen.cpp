@@ -2,6 +2,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 #include "version_text.h"
 
@@ -18,14 +19,16 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent) {
     setFixedBackground(this, QColor(192, 255, 255));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    addLabel(this, "Label3", QStringLiteral("Kelvor"), twipsRect(2520, 1560, 6495, 1215),
-             layoutFont(SerifFamily, 48, true, true), centred);
+    QLabel* title =
+        addLabel(this, "Label3", QStringLiteral("Kelvor"), twipsRect(2520, 1560, 6495, 1215),
+                 layoutFont(SerifFamily, 48, true, true), centred);
     addLabel(this, "Label5", versionText(), twipsRect(3720, 4320, 4455, 495),
              layoutFont(SerifFamily, 22.5, true, true), centred);
     addLabel(this, "Label4", QStringLiteral("Designed and written by"),
              twipsRect(3840, 5400, 5175, 495), layoutFont(SerifFamily, 14.25, true, true));
     addLabel(this, "Label1", QStringLiteral("the Kelvor authors"), twipsRect(4320, 6720, 3735, 495),
              layoutFont(SerifFamily, 14.25, true, true));
+    makeLabelsReadable(this, title);
 }
 
 } // namespace kelvor

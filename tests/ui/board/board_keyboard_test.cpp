@@ -27,13 +27,26 @@ struct AccessibleNote {
     QObject* object;
     QString name;
     QString description;
+    QAccessible::Role role;
 };
 std::vector<AccessibleNote> notes;
 
 void recordAccessibleEvent(QAccessibleEvent* event) {
     QAccessibleInterface* face = event->accessibleInterface();
     notes.push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : "",
-                     face ? face->text(QAccessible::Description) : ""});
+                     face ? face->text(QAccessible::Description) : "",
+                     face ? face->role() : QAccessible::NoRole});
+}
+
+// The announcements screen readers were given: notifications as they showed.
+QStringList announcements() {
+    QStringList texts;
+    for (const AccessibleNote& note : notes) {
+        if (note.type == QAccessible::ObjectShow && note.role == QAccessible::Notification) {
+            texts.append(note.name);
+        }
+    }
+    return texts;
 }
 
 bool told(QAccessible::Event type, QObject* object, const QString& name = {}) {
@@ -210,7 +223,7 @@ class BoardKeyboardTest : public QObject {
         enterTheBoard();
         type(keys);
         QVERIFY(!squareView(*form, 9)->isLifted());
-        QCOMPARE(squareView(*form, 9)->accessibleDescription(), QString());
+        QCOMPARE(squareView(*form, 9)->accessibleDescription(), QStringLiteral("square 9"));
         QCOMPARE(program->journal(), journal);
         QVERIFY(!program->session->model.moveFrom().has_value());
         QCOMPARE(program->session->model.occupant(9), Occupant::Yellow);
@@ -322,25 +335,25 @@ class BoardKeyboardTest : public QObject {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(squareView(*form, 9));
         QVERIFY(face->state().focused);
         QVERIFY(face->state().focusable);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Square 9: yellow piece on black"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("yellow piece on a black square"));
 
         type("space");
-        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("lifted"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("square 9, lifted"));
         QVERIFY(told(QAccessible::DescriptionChanged, squareView(*form, 9)));
 
         notes.clear();
         type("up space");
-        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 9), "Square 9: empty black"));
-        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 17),
-                     "Square 17: yellow piece on red"));
-        QCOMPARE(face->text(QAccessible::Description), QString());
+        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 9), "empty black square"));
+        QVERIFY(
+            told(QAccessible::NameChanged, squareView(*form, 17), "yellow piece on a red square"));
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("square 9"));
 
         notes.clear();
         control("Command5")->setFocus(Qt::TabFocusReason);
         type("space"); // Cancel Last Move
-        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 9),
-                     "Square 9: yellow piece on black"));
-        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 17), "Square 17: empty red"));
+        QVERIFY(
+            told(QAccessible::NameChanged, squareView(*form, 9), "yellow piece on a black square"));
+        QVERIFY(told(QAccessible::NameChanged, squareView(*form, 17), "empty red square"));
     }
 
     void winnerLineIsAnnounced() {
@@ -352,7 +365,110 @@ class BoardKeyboardTest : public QObject {
         QLabel* winner = form->findChild<QLabel*>("Label5");
         QCOMPARE(winner->text(), QStringLiteral("The Winner is YELLOW."));
         QVERIFY(told(QAccessible::NameChanged, winner, "The Winner is YELLOW."));
-        QVERIFY(told(QAccessible::Alert, winner));
+        // Once: a later drop is refused with the reason. Texts of one turn
+        // of the event loop are spoken together.
+        type("left down space up space");
+        QTRY_COMPARE(announcements().size(), 1);
+        QCOMPARE(announcements().last(),
+                 QStringLiteral("Lifted yellow piece from row 2, column 2. The Winner is YELLOW. "
+                                "Lifted yellow piece from row 2, column 1. "
+                                "Refused: the game is over. The Winner is YELLOW."));
+    }
+
+    void movesAreAnnounced_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("heard");
+        // From square 0 (row 1, column 1) after Start Game.
+        QTest::newRow("lift") << "up right space"
+                              << "Lifted yellow piece from row 2, column 2.";
+        QTest::newRow("lift an empty square")
+            << "up up space"
+            << "Lifted the empty black square on row 3, column 1.";
+        QTest::newRow("step") << "up right space up space"
+                              << "Yellow piece moves from row 2, column 2 to row 3, column 2.";
+        QTest::newRow("far capture")
+            << "up right space up up up up up up space"
+            << "Yellow piece from row 2, column 2 captures the white piece on row 8, column 2.";
+        QTest::newRow("refused: same colour, empty")
+            << "up right space up right space"
+            << "Refused: a piece steps onto a square of the other colour.";
+        QTest::newRow("refused: other colour, taken")
+            << "up right space right space"
+            << "Refused: a piece captures diagonally, on a square of its own colour.";
+        QTest::newRow("refused: own piece") << "up right space left down space"
+                                            << "Refused: your own piece stands there.";
+        QTest::newRow("refused: nothing lifted") << "up up space up space"
+                                                 << "Refused: there was no piece to move.";
+        QTest::newRow("put back with Esc") << "up right space esc"
+                                           << "Put back on row 2, column 2.";
+        QTest::newRow("put back on its square") << "up right space space"
+                                                << "Put back on row 2, column 2.";
+    }
+    void movesAreAnnounced() {
+        QFETCH(QString, keys);
+        QFETCH(QString, heard);
+        pressStartGame(*form);
+        enterTheBoard();
+        notes.clear();
+        type(keys);
+        // The keys came in one turn of the event loop: one announcement, the
+        // lift's words first.
+        QTRY_COMPARE(announcements().size(), 1);
+        QVERIFY2(announcements().last().endsWith(heard), qPrintable(announcements().last()));
+    }
+
+    void cancelLastMoveTellsWhatItRestored() {
+        pressStartGame(*form);
+        enterTheBoard();
+        type("up right space up space");
+        notes.clear();
+        control("Command5")->setFocus(Qt::TabFocusReason);
+        type("enter");
+        type("enter"); // the journal now holds no move
+        QTRY_COMPARE(announcements().size(), 1);
+        QVERIFY(announcements().last().endsWith(
+            QStringLiteral("Cancel Last Move restored row 2, column 2: yellow piece on a black "
+                           "square; row 3, column 2: empty red square. "
+                           "Cancel Last Move: nothing to restore.")));
+    }
+
+    void winButtonsTellWhoseCountAndTheCount() {
+        auto* white = form->findChild<QPushButton*>("Command2");
+        auto* yellow = form->findChild<QPushButton*>("Command3");
+        QCOMPARE(white->accessibleDescription(), QStringLiteral("White: 0 wins"));
+        QCOMPARE(yellow->accessibleDescription(), QStringLiteral("Yellow: 0 wins"));
+        white->setFocus(Qt::TabFocusReason);
+        type("enter");
+        QCOMPARE(white->accessibleDescription(), QStringLiteral("White: 1 win"));
+        type("space");
+        QTRY_COMPARE(announcements(), QStringList(QStringLiteral("White: 1 win White: 2 wins")));
+        QCOMPARE(white->text(), QStringLiteral("Win"));
+        QCOMPARE(form->findChild<QLabel*>("Label3")->text(), QStringLiteral("2"));
+        QCOMPARE(white->accessibleDescription(), QStringLiteral("White: 2 wins"));
+        QCOMPARE(yellow->accessibleDescription(), QStringLiteral("Yellow: 0 wins"));
+    }
+
+    void boardIsATableOfItsSquares() {
+        pressStartGame(*form);
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(squareView(*form, 17));
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QVERIFY(place != nullptr);
+        QCOMPARE(place->rowIndex(), 2);
+        QCOMPARE(place->columnIndex(), 1);
+        QAccessibleInterface* table = place->table();
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->tableInterface()->rowCount(), 8);
+        QCOMPARE(table->tableInterface()->columnCount(), 8);
+        QCOMPARE(table->childCount(), 64);
+        for (int square : {0, 9, 17, 63}) {
+            QCOMPARE(table->tableInterface()->cellAt(square / 8, square % 8)->object(),
+                     squareView(*form, square));
+        }
+        // Palette slots are not in the table.
+        QAccessibleInterface* slot = QAccessible::queryAccessibleInterface(squareView(*form, 64));
+        QVERIFY(slot->role() != QAccessible::Cell);
+        QVERIFY(slot->parent()->object() != table->object());
     }
 
     void captionsStayTheNamesOfButtonsAndLabels() {

@@ -264,22 +264,25 @@ class BoardWindowTest : public QObject {
     void squaresNameWhatStandsOnThem() {
         pressStartGame(*form);
         QCOMPARE(squareView(*form, 9)->accessibleName(),
-                 QStringLiteral("Square 9: yellow piece on black"));
+                 QStringLiteral("yellow piece on a black square"));
         QCOMPARE(squareView(*form, 8)->accessibleName(),
-                 QStringLiteral("Square 8: yellow piece on red"));
-        QCOMPARE(squareView(*form, 20)->accessibleName(), QStringLiteral("Square 20: empty black"));
-        QCOMPARE(squareView(*form, 17)->accessibleName(), QStringLiteral("Square 17: empty red"));
+                 QStringLiteral("yellow piece on a red square"));
+        QCOMPARE(squareView(*form, 20)->accessibleName(), QStringLiteral("empty black square"));
+        QCOMPARE(squareView(*form, 17)->accessibleName(), QStringLiteral("empty red square"));
         QCOMPARE(squareView(*form, 63)->accessibleName(),
-                 QStringLiteral("Square 63: white piece on black"));
+                 QStringLiteral("white piece on a black square"));
         QCOMPARE(squareView(*form, 62)->accessibleName(),
-                 QStringLiteral("Square 62: white piece on red"));
+                 QStringLiteral("white piece on a red square"));
         QCOMPARE(squareView(*form, 64)->accessibleName(),
-                 QStringLiteral("Palette slot 64: yellow piece on red"));
+                 QStringLiteral("yellow piece on a red square"));
+        // Tools find a square by its number.
+        QCOMPARE(squareView(*form, 9)->accessibleDescription(), QStringLiteral("square 9"));
+        QCOMPARE(squareView(*form, 64)->accessibleDescription(), QStringLiteral("palette slot 64"));
 
         QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
-        QCOMPARE(squareView(*form, 9)->accessibleName(), QStringLiteral("Square 9: empty black"));
+        QCOMPARE(squareView(*form, 9)->accessibleName(), QStringLiteral("empty black square"));
         QCOMPARE(squareView(*form, 17)->accessibleName(),
-                 QStringLiteral("Square 17: yellow piece on red"));
+                 QStringLiteral("yellow piece on a red square"));
     }
 
     void dropMovesThePieceAndJournalsTheFormerSquares() {
@@ -508,7 +511,7 @@ class BoardWindowTest : public QObject {
         auto* exit = window->findChild<QAction*>("mnuExit");
         QVERIFY(exit != nullptr);
         QVERIFY(window->actions().contains(exit));
-        QCOMPARE(exit->text(), QStringLiteral("Exit"));
+        QCOMPARE(exit->text(), QStringLiteral("E&xit"));
         exit->trigger();
         QTRY_VERIFY(child.isNull());
         QVERIFY(area.subWindowList().isEmpty());
@@ -523,7 +526,7 @@ class BoardWindowTest : public QObject {
     void directionsAsksForTheRulesPage() {
         auto* directions = form->findChild<QAction*>("mnuDir");
         QVERIFY(directions != nullptr);
-        QCOMPARE(directions->text(), QStringLiteral("Directions"));
+        QCOMPARE(directions->text(), QStringLiteral("&Directions"));
         QCOMPARE(form->actions(),
                  (QList<QAction*>{directions, form->findChild<QAction*>("mnuExit")}));
         QSignalSpy requests(form.get(), &BoardWindow::directionsRequested);
@@ -547,7 +550,7 @@ class BoardWindowTest : public QObject {
         QCOMPARE(shownImage(squareView(*form, 8)), yellowOnRed);
         QCOMPARE(shownImage(squareView(*form, 63)), whiteOnBlack);
         QCOMPARE(squareView(*form, 17)->accessibleName(),
-                 QStringLiteral("Square 17: yellow piece on red"));
+                 QStringLiteral("yellow piece on a red square"));
         // Shown on many squares, each unreadable file is reported once.
         QCOMPARE(log.count("kelvor.pictures: cannot read the picture"), 2);
         QCOMPARE(log.count("YellowR.bmp"), 1);

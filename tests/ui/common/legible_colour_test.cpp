@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "journal/program_folder.h"
+#include "files/program_folder.h"
 #include "ui/common/legible_colour.h"
 #include "ui/shell/about_box.h"
 #include "ui/shell/directions_page.h"

@@ -14,6 +14,7 @@
 #include "ui/shell/main_frame.h"
 #include "ui/shell/welcome_screen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -157,7 +159,8 @@ class ShellWindowsTest : public QObject {
             captions.append(item->text());
             QVERIFY(item->menu() == nullptr);
         }
-        QCOMPARE(captions, (QStringList{"Help", "Start", "About", "Exit"}));
+        // Each with its keyboard letter.
+        QCOMPARE(captions, (QStringList{"&Help", "&Start", "&About", "E&xit"}));
     }
 
     void welcomeScreenLayout_data() {
@@ -244,6 +247,37 @@ class ShellWindowsTest : public QObject {
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
 
         QCOMPARE(shell.opened, QList<QUrl>{QUrl(shell.directory.notesAddress())});
+
+        // From the keyboard: a Tab stop that Enter or Space opens, known as a link.
+        QVERIFY(link->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!(link->focusPolicy() & Qt::ClickFocus));
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_A);
+        QCOMPARE(shell.opened.size(), 3);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), link->text());
+    }
+
+    void menuLettersAreUnderlinedOnlyWhileAltIsHeld() {
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        QMenuBar* bar = shell.frame.menuBar();
+        const auto underlined = [bar] {
+            return bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar) != 0;
+        };
+        const QImage plain = bar->grab().toImage();
+        QVERIFY(!underlined());
+        QTest::keyPress(shell.frame.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(underlined());
+        QVERIFY(bar->grab().toImage() != plain);
+        QTest::keyRelease(shell.frame.windowHandle(), Qt::Key_Alt);
+        QVERIFY(!underlined());
+        QCOMPARE(bar->grab().toImage(), plain);
+        // Alt+S opens the board.
+        QTest::keyClick(shell.frame.windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(shell.page<BoardWindow>() != nullptr);
     }
 
     void menuBarFollowsTheActiveChild() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/codes.h"
+#include "model/square_pictures.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kelvor {
+
+// What every square view shows: the picture, or nothing where none was loaded.
+using ShownPictures = std::array<const SquarePicture*, ViewCount>;
+
+// The words a screen reader speaks for the board. Squares are named by row
+// and column, both counted from 1, row 1 being Yellow's home row at the
+// bottom, as the board's table gives them.
+QString squarePlace(int square);
+// "yellow piece on a black square", "empty red square".
+QString squareContents(const SquarePicture* picture);
+
+QString liftText(int square, const SquarePicture* picture);
+QString putBackText(int square);
+// A drop of `source` on `target`, from what the squares showed before and
+// after it and the winner line before and after.
+QString dropText(const ShownPictures& before, const ShownPictures& after, int source, int target,
+                 const QString& winnerBefore, const QString& winnerAfter);
+QString cancelText(const ShownPictures& before, const ShownPictures& after);
+
+} // namespace kelvor

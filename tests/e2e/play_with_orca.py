@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Plays Kelvor as a blind player does: keyboard only, with Orca speaking.
+
+A private desktop (screen_reader.Desktop) runs Orca 43, speech-dispatcher and
+espeak-ng. The walk opens the board, starts a game, lifts, steps, has a drop
+refused, captures, puts a piece back, cancels the last move, wins, presses
+both Win buttons, reads the Directions page and the About box, and after each
+key checks what Orca spoke. A listener on the accessibility bus checks that
+every announcement reaches it with its text.
+
+Usage: play_with_orca.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+
+import play_by_keyboard
+import play_one_move as e2e
+import screen_reader
+
+# Records every notification the accessibility bus shows, with the text it
+# carries at that moment.
+BUS_LISTENER = r"""
+import sys
+import pyatspi
+out = open(sys.argv[1], "w", buffering=1)
+def showing(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        out.write("%s\n" % event.source.name)
+pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+out.write("listening\n")
+pyatspi.Registry.start()
+"""
+
+# Each step: the keys, then what Orca must say afterwards.
+WALK = [
+    ("alt+s", ["Start Game push button"]),
+    ("Return", ["moves first"]),
+    ("Return", ["Kelvor - [Playing Board]", "Start Game push button"]),
+    ("Tab", ["table with 8 rows 8 columns", "yellow piece on a black square", "square 0"]),
+    ("Up Right", ["yellow piece on a black square"]),
+    ("space", ["Lifted yellow piece from row 2, column 2."]),
+    ("Up space", ["Yellow piece moves from row 2, column 2 to row 3, column 2."]),
+    ("space Up Right", ["Lifted yellow piece from row 3, column 2.", "empty red square"]),
+    ("space", ["Refused: a piece steps onto a square of the other colour."]),
+    ("Left Down space Up Up Up Up",
+     ["Lifted yellow piece from row 3, column 2.", "white piece on a red square"]),
+    ("space", ["Yellow piece from row 3, column 2 captures the white piece on row 7, column 2."]),
+    ("Up space", ["Lifted white piece from row 8, column 2."]),
+    ("Escape", ["Put back on row 8, column 2."]),
+    ("Tab", ["Cancel Last Move push button"]),
+    ("Return", ["Cancel Last Move restored row 3, column 2: yellow piece on a red square; "
+                "row 7, column 2: white piece on a red square."]),
+    # A win: the far capture once more, then on to the top row.
+    ("shift+Tab Down Down Down Down Down space Up Up Up Up space",
+     ["captures the white piece on row 7, column 2."]),
+    ("space Left Up space", ["captures the white piece on row 8, column 1."]),
+    ("space Down space", ["The Winner is YELLOW."]),
+    ("Left space Up space", ["Refused: the game is over. The Winner is YELLOW."]),
+    ("Tab Tab", ["Win push button", "White: 0 wins"]),
+    ("Return", ["White: 1 win."]),
+    ("Tab", ["Win push button", "Yellow: 0 wins"]),
+    ("Return", ["Yellow: 1 win."]),
+    # Round the window with no stop on its frame.
+    ("Tab Tab", ["Reset Counter push button", "Start Game push button"]),
+    ("alt+d", ["Directions"]),
+    ("alt+x", ["Playing Board"]),
+    ("alt+x alt+a", ["About Kelvor", "OK push button", "Version 4.0.0"]),
+    ("Return", ["Welcome"]),
+]
+
+
+def start_bus_listener(desktop):
+    path = os.path.join(desktop.home, "announcements.log")
+    desktop.spawn(["/usr/bin/python3", "-c", BUS_LISTENER, path], "bus-listener")
+    desktop.wait_for("the bus listener", lambda: os.path.exists(path) and
+                     open(path).read().startswith("listening"))
+    return path
+
+
+def play(desktop, program):
+    desktop.start()
+    heard_on_bus = start_bus_listener(desktop)
+    desktop.start_program(program)
+    desktop.wait_for("Orca to read the welcome screen",
+                     lambda: any("Welcome" in line for line in desktop.spoken_all()), timeout=60)
+    announced = []
+    for keys, expected in WALK:
+        spoken = desktop.press(keys, expected)
+        print("%-40s %s" % (keys, spoken))
+        for line in spoken:
+            if line.startswith("notification "):
+                announced.append(line[len("notification "):].rstrip("."))
+    with open(heard_on_bus) as f:
+        on_bus = [line.rstrip("\n") for line in f][1:]
+    for text in announced:
+        if not any(line.rstrip(".") == text for line in on_bus):
+            raise e2e.Failure("announcement %r is not on the accessibility bus as text: %s" %
+                              (text, on_bus))
+    if not announced:
+        raise e2e.Failure("no announcement was spoken")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, pictures = sys.argv[1:]
+    for tool in ("Xvfb", "xdotool", "orca", "openbox", "speech-dispatcher", "dbus-daemon"):
+        if shutil.which(tool) is None:
+            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
+                  file=sys.stderr)
+            return 1
+    work, installed = play_by_keyboard.program_folder(program, pictures)
+    desktop = screen_reader.Desktop(work)
+    try:
+        play(desktop, installed)
+    except e2e.Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        subprocess.run(["tail", "-n", "20", os.path.join(work, "kelvor.log")])
+        print("the program's folder is kept in " + work, file=sys.stderr)
+        return 1
+    finally:
+        desktop.stop()
+    shutil.rmtree(work, ignore_errors=True)
+    print("a whole game, the score board, the rules and the About box were heard through Orca")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,230 @@
+"""A private desktop with a screen reader, as a blind player has it.
+
+Everything runs in a temporary folder of its own, which is also HOME and the
+XDG folders: a session bus, the accessibility bus, an X server, openbox,
+speech-dispatcher speaking through espeak-ng into ALSA's null device, and Orca
+with its debug log written line by line, so what Orca spoke after each key
+can be read back. Nothing is left behind when the desktop stops.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import play_one_move as e2e
+
+# Orca's debug log is opened block-buffered; this starts Orca with it
+# line-buffered, and without the finest levels, which slow Orca down.
+ORCA_LAUNCHER = r"""
+import builtins, runpy, sys
+import orca.debug as debug
+all_levels = debug.println
+def println(level, text="", timestamp=False):
+    if level >= debug.LEVEL_INFO:
+        all_levels(level, text, timestamp)
+debug.println = println
+log = sys.argv.pop(1)
+plain_open = builtins.open
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return plain_open(file, mode, buffering=1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv[0] = "/usr/bin/orca"
+# The player's own Orca, if one runs, is no reason for this one not to start.
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_on_a_private_desktop")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
+"""
+
+SPEECHD_CONF = """\
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "en"
+LogLevel 3
+SymbolsPreproc "char"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+"""
+
+# Sound goes nowhere: there is no sound card and no sound server.
+ASOUNDRC = """\
+pcm.!default { type null }
+ctl.!default { type hw card 0 }
+"""
+
+ORCA_SETTINGS = """\
+{
+    "general": {"enableSpeech": true, "speechServerFactory": "speechdispatcherfactory",
+                "speechServerInfo": null, "enableEchoByWord": false,
+                "enableKeyEcho": true, "firstStartCompleted": true,
+                "enableBraille": false, "enableBrailleMonitor": false},
+    "keybindings": {}, "pronunciations": {}, "profiles": {"default": {
+        "profile": ["Default", "default"], "enableSpeech": true,
+        "speechServerFactory": "speechdispatcherfactory", "enableTutorialMessages": false,
+        "enableBraille": false}}
+}
+"""
+
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established")
+
+
+class Desktop(e2e.Session):
+    """An X display with a session bus, the accessibility bus, a window
+    manager, a speech server and Orca."""
+
+    def __init__(self, work):
+        super().__init__(work)
+        self.home = tempfile.mkdtemp(prefix="kelvor-orca-")
+        for name in ("config", "data", "cache", "runtime", "speech"):
+            os.makedirs(os.path.join(self.home, name), mode=0o700)
+        self.env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_DATA_HOME": os.path.join(self.home, "data"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            "TMPDIR": self.home,
+            "LANG": "C.UTF-8",
+            "GTK_MODULES": "",
+            "NO_AT_BRIDGE": "0",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "SPEECHD_ADDRESS": "unix_socket:" + os.path.join(self.home, "speech", "socket"),
+        })
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                     "XDG_SESSION_TYPE", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+        self.orca_log = os.path.join(self.home, "orca.log")
+        self.read_so_far = 0
+
+    def write(self, relative, text):
+        path = os.path.join(self.home, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+
+    def spawn(self, args, name):
+        log = open(os.path.join(self.home, name + ".log"), "wb")
+        process = subprocess.Popen(args, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def start_session_bus(self):
+        read_end, write_end = os.pipe()
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             "--address=unix:path=" + os.path.join(self.home, "runtime", "bus"),
+             "--print-address=%d" % write_end],
+            pass_fds=(write_end,), env=self.env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(bus)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            address = pipe.readline().strip()
+        if not address:
+            raise e2e.Failure("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def accessibility_bus(self):
+        """The accessibility bus's address, once its launcher answers."""
+        def address():
+            result = subprocess.run(
+                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                env=self.env, capture_output=True, text=True, timeout=10)
+            return result.stdout.strip() if result.returncode == 0 else None
+        return self.wait_for("the accessibility bus", address)
+
+    def start(self):
+        self.write(".asoundrc", ASOUNDRC)
+        self.write("config/speech-dispatcher/speechd.conf", SPEECHD_CONF)
+        self.write("data/orca/user-settings.conf", ORCA_SETTINGS)
+        self.start_display()
+        self.start_session_bus()
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi")
+        self.a11y_address = self.accessibility_bus()
+        self.spawn(["openbox", "--sm-disable"], "openbox")
+        self.spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
+                    "--communication-method", "unix_socket",
+                    "--socket-path", os.path.join(self.home, "speech", "socket"),
+                    "--config-dir", os.path.join(self.home, "config", "speech-dispatcher"),
+                    "--log-dir", os.path.join(self.home, "speech")], "speech-dispatcher")
+        self.wait_for("the speech server",
+                      lambda: os.path.exists(os.path.join(self.home, "speech", "socket")))
+        self.spawn(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.orca_log,
+                    "--debug-file=" + self.orca_log], "orca")
+        self.wait_for("Orca", lambda: "Orca is ready" in self.log_text()
+                      or "Screen reader on" in " ".join(self.spoken_all()), timeout=60)
+
+    def log_text(self):
+        try:
+            with open(self.orca_log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def spoken_all(self):
+        return SPEECH_LINE.findall(self.log_text())
+
+    def mark(self):
+        """Forgets what was spoken so far."""
+        self.read_so_far = len(self.log_text())
+
+    def spoken(self):
+        """What Orca spoke since the last mark, in order."""
+        return SPEECH_LINE.findall(self.log_text()[self.read_so_far:])
+
+    def press(self, keys, expected, timeout=30):
+        """Presses `keys` (xdotool names) and waits until Orca has spoken every
+        text in `expected`, each within one utterance; gives all it spoke."""
+        self.mark()
+        for key in keys.split():
+            # Keys reach the program only after Orca has seen them; a chord
+            # pressed at once may arrive as Alt alone, which opens the menu bar.
+            *modifiers, last = key.split("+")
+            for modifier in modifiers:
+                self.xdotool("keydown", modifier)
+                time.sleep(0.3)
+            self.xdotool("key", last)
+            time.sleep(0.3)
+            for modifier in reversed(modifiers):
+                self.xdotool("keyup", modifier)
+            time.sleep(0.3)
+        def heard():
+            spoken = self.spoken()
+            return spoken if all(any(text in line for line in spoken) for text in expected) \
+                else None
+        try:
+            return self.wait_for("Orca to say %s" % expected, heard, timeout=timeout)
+        except e2e.Failure:
+            raise e2e.Failure("after %s Orca said %s; expected %s" % (keys, self.spoken(), expected))
+
+    def stop(self):
+        # Each helper leads a process group of its own, with whatever it started.
+        for process in reversed(self.processes):
+            self.signal(process, signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.signal(process, signal.SIGKILL)
+                process.wait()
+        if not os.environ.get("KELVOR_KEEP_DESKTOP"):
+            shutil.rmtree(self.home, ignore_errors=True)
+
+    @staticmethod
+    def signal(process, number):
+        try:
+            if os.getpgid(process.pid) == process.pid:
+                os.killpg(process.pid, number)
+            else:
+                process.send_signal(number)
+        except ProcessLookupError:
+            pass
