@@ -141,19 +141,19 @@ TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
 TEST_F(GameFixture, ARecordWhoseLastLineHasNoLineEndIsReadFromTheFile) {
     game.presetOnLoad(view);
     startGame();
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, Move{9, 17});
     reopenJournal();
     const std::string record = Valid;
     dir.write("LastMove.dat", record.substr(0, record.size() - 2));
     game.cancelLastMove(view);
-    EXPECT_EQ(model.occupant(9), YellowPiece);
-    EXPECT_EQ(model.occupant(17), NoPiece);
+    EXPECT_EQ(model.occupant(9), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(17), Occupant::None);
 }
 
 TEST_F(GameFixture, APipeNamedLikeTheJournalIsNeverRead) {
     game.presetOnLoad(view);
     startGame();
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, Move{9, 17});
     reopenJournal();
     std::filesystem::remove(dir.file("LastMove.dat"));
     ASSERT_EQ(mkfifo(dir.file("LastMove.dat").c_str(), 0600), 0);
@@ -163,8 +163,8 @@ TEST_F(GameFixture, APipeNamedLikeTheJournalIsNeverRead) {
     ASSERT_EQ(write(pipe, Valid, sizeof Valid - 1), ssize_t(sizeof Valid - 1));
     game.cancelLastMove(view);
     close(pipe);
-    EXPECT_EQ(model.occupant(17), YellowPiece);
-    EXPECT_EQ(model.occupant(9), NoPiece);
+    EXPECT_EQ(model.occupant(17), Occupant::Yellow);
+    EXPECT_EQ(model.occupant(9), Occupant::None);
 }
 
 } // namespace

@@ -196,8 +196,8 @@ TEST(NeitherJournalWritable, TheProgramFoldersIsUsed) {
         fs::create_directory(dir);
         writeFile(dir / "LastMove.dat", OldRecord);
         chmod((dir / "LastMove.dat").c_str(), 0444);
-        lchown((dir / "LastMove.dat").c_str(), playerUid(), playerGid());
-        lchown(dir.c_str(), playerUid(), playerGid());
+        ASSERT_EQ(lchown((dir / "LastMove.dat").c_str(), playerUid(), playerGid()), 0);
+        ASSERT_EQ(lchown(dir.c_str(), playerUid(), playerGid()), 0);
         chmod(dir.c_str(), 0555);
     }
     const int chosen = runInChild(true, [&] {

@@ -79,7 +79,7 @@ TEST_P(UnwritableJournal, AfterStartGameCancelDoesNothing) {
 
 TEST_P(UnwritableJournal, TheJournalViewShowsTheRecordThatCouldNotBeWritten) {
     LogCapture log;
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, Move{9, 17});
     const auto values = journal.readValues();
     ASSERT_TRUE(values);
     EXPECT_EQ(valueText((*values)[0]), " 9");
@@ -88,11 +88,11 @@ TEST_P(UnwritableJournal, TheJournalViewShowsTheRecordThatCouldNotBeWritten) {
 
 TEST_P(UnwritableJournal, AFailureAfterAGoodWriteIsReportedAgain) {
     LogCapture log;
-    game.dropPiece(view, 9, 17);
+    game.dropPiece(view, Move{9, 17});
     ASSERT_EQ(chmod(dir.file("LastMove.dat").c_str(), 0644), 0);
-    game.dropPiece(view, 17, 25);
+    game.dropPiece(view, Move{17, 25});
     ASSERT_EQ(chmod(dir.file("LastMove.dat").c_str(), 0444), 0);
-    game.dropPiece(view, 49, 41);
+    game.dropPiece(view, Move{49, 41});
     EXPECT_EQ(log.count("kelvor.journal: cannot write"), 2)
         << log.messages.join('\n').toStdString();
 }

@@ -6,23 +6,24 @@ namespace kelvor {
 
 namespace {
 
-QString pieceName(int occupant) {
+QString pieceName(Occupant occupant) {
     switch (occupant) {
-    case YellowPiece:
+    case Occupant::Yellow:
         return QStringLiteral("yellow piece");
-    case WhitePiece:
+    case Occupant::White:
         return QStringLiteral("white piece");
-    default:
-        return {};
+    case Occupant::None:
+        break;
     }
+    return {};
 }
 
-QString colorName(int color) {
-    return color == ColorBlack ? QStringLiteral("black") : QStringLiteral("red");
+QString colorName(SquareColor color) {
+    return color == SquareColor::Black ? QStringLiteral("black") : QStringLiteral("red");
 }
 
-int occupantOf(const SquarePicture* picture) {
-    return picture != nullptr ? picture->occupant : NoPiece;
+Occupant occupantOf(const SquarePicture* picture) {
+    return picture != nullptr ? picture->occupant : Occupant::None;
 }
 
 QString capitalised(QString text) {
@@ -37,11 +38,11 @@ QString refusalReason(const SquarePicture* from, const SquarePicture* to) {
     if (from == nullptr || to == nullptr) {
         return {};
     }
-    if (from->occupant == NoPiece) {
+    if (from->occupant == Occupant::None) {
         return QStringLiteral("there was no piece to move.");
     }
     const bool sameColor = from->color == to->color;
-    if (to->occupant == NoPiece) {
+    if (to->occupant == Occupant::None) {
         return sameColor ? QStringLiteral("a piece steps onto a square of the other colour.")
                          : QString();
     }
@@ -67,7 +68,7 @@ QString squareContents(const SquarePicture* picture) {
     if (picture == nullptr) {
         return QStringLiteral("no picture");
     }
-    if (picture->occupant == NoPiece) {
+    if (picture->occupant == Occupant::None) {
         return QStringLiteral("empty %1 square").arg(colorName(picture->color));
     }
     return QStringLiteral("%1 on a %2 square")
@@ -75,7 +76,7 @@ QString squareContents(const SquarePicture* picture) {
 }
 
 QString liftText(int square, const SquarePicture* picture) {
-    if (occupantOf(picture) == NoPiece) {
+    if (occupantOf(picture) == Occupant::None) {
         return QStringLiteral("Lifted the %1 on %2.")
             .arg(squareContents(picture), squarePlace(square));
     }
@@ -103,14 +104,14 @@ QString dropText(const ShownPictures& before, const ShownPictures& after, int so
         return reason.isEmpty() ? QStringLiteral("Refused.")
                                 : QStringLiteral("Refused: %1").arg(reason);
     }
-    const int moved = occupantOf(after[target]);
-    const int captured = occupantOf(before[target]);
-    if (occupantOf(after[source]) == NoPiece && moved != NoPiece && captured != NoPiece) {
+    const Occupant moved = occupantOf(after[target]);
+    const Occupant captured = occupantOf(before[target]);
+    if (occupantOf(after[source]) == Occupant::None && moved != Occupant::None && captured != Occupant::None) {
         return QStringLiteral("%1 from %2 captures the %3 on %4.")
             .arg(capitalised(pieceName(moved)), squarePlace(source), pieceName(captured),
                  squarePlace(target));
     }
-    if (occupantOf(after[source]) == NoPiece && moved != NoPiece) {
+    if (occupantOf(after[source]) == Occupant::None && moved != Occupant::None) {
         return QStringLiteral("%1 moves from %2 to %3.")
             .arg(capitalised(pieceName(moved)), squarePlace(source), squarePlace(target));
     }

@@ -84,7 +84,7 @@ class BoardKeysTest : public QObject {
         press(Qt::Key_Up);
         press(Qt::Key(key));
         press(Qt::Key(key), Qt::NoModifier, true);
-        QCOMPARE(program->session->model.occupant(17), YellowPiece);
+        QCOMPARE(program->session->model.occupant(17), Occupant::Yellow);
         QVERIFY(!squareView(*form, 17)->isLifted());
     }
 
@@ -111,7 +111,7 @@ class BoardKeysTest : public QObject {
         squareView(*form, 17)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QVERIFY(squareView(*form, 17)->isLifted());
-        QCOMPARE(program->session->model.occupant(17), NoPiece);
+        QCOMPARE(program->session->model.occupant(17), Occupant::None);
     }
 };
 

@@ -123,7 +123,7 @@ class LegibleColourTest : public QObject {
         QApplication::setPalette(desktop);
         const test::ProgramDirectory directory;
         const ProgramFolder folder(directory.stdPath());
-        const auto noLink = [](const QUrl&) {};
+        const auto noLink = [](const QUrl&) { return true; };
         std::unique_ptr<QWidget> windows[] = {
             std::make_unique<WelcomeScreen>(),
             std::make_unique<DirectionsPage>(),
@@ -153,7 +153,7 @@ class LegibleColourTest : public QObject {
         QApplication::setPalette(lightPalette());
         const test::ProgramDirectory directory;
         const ProgramFolder folder(directory.stdPath());
-        const auto noLink = [](const QUrl&) {};
+        const auto noLink = [](const QUrl&) { return true; };
         WelcomeScreen welcome;
         DirectionsPage directions;
         GeneralInformationPage information(folder, noLink);
