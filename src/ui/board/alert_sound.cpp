@@ -1,15 +1,13 @@
 #include "alert_sound.h"
+#include "sound_log.h"
 
 #include "ui/common/application_title.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 
 #include <canberra.h>
 
 namespace kelvor {
-
-Q_LOGGING_CATEGORY(lcSound, "kelvor.sound")
 
 AlertSound::AlertSound() = default;
 

@@ -1,0 +1,3 @@
+#include "sound_log.h"
+
+Q_LOGGING_CATEGORY(lcSound, "kelvor.sound")
