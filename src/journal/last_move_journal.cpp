@@ -49,10 +49,16 @@ void LastMoveJournal::write(std::string bytes) {
         return;
     }
     if (!failureReported_) {
+        // The cause may name the journal already; the warning names it once.
+        std::string cause = *error;
+        const std::string named = "cannot write " + filePath().string() + ": ";
+        if (cause.starts_with(named)) {
+            cause.erase(0, named.size());
+        }
         qCWarning(lcJournal,
                   "cannot write %s: %s (the last move can still be cancelled until the "
                   "program ends)",
-                  filePath().c_str(), error->c_str());
+                  filePath().c_str(), cause.c_str());
         failureReported_ = true;
     }
 }

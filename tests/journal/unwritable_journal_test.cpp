@@ -49,6 +49,10 @@ TEST_P(UnwritableJournal, MovesStillHappenAndTheFailureIsReportedOnce) {
     EXPECT_EQ(model.occupant(9), Occupant::None);
     EXPECT_EQ(log.count("kelvor.journal: cannot write"), 1)
         << log.messages.join('\n').toStdString();
+    // The warning names the journal once, then the cause.
+    const QString warning = log.messages.join('\n');
+    EXPECT_EQ(warning.count(QString::fromStdString(dir.file("LastMove.dat").string())), 1)
+        << warning.toStdString();
     EXPECT_EQ(journalBytes(), OlderMove);
 }
 
