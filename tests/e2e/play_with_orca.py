@@ -65,7 +65,7 @@ WALK = [
     ("Return", ["Yellow: 1 win."]),
     # Round the window with no stop on its frame.
     ("Tab Tab", ["Reset Counter push button", "Start Game push button"]),
-    ("alt+d", ["Directions"]),
+    ("alt+d", ["Directions", "The object of the game is to get one playing piece"]),
     ("alt+x", ["Playing Board"]),
     ("alt+x alt+a", ["About Kelvor", "OK push button", "Version 4.0.0"]),
     ("Return", ["Welcome"]),

@@ -1,7 +1,7 @@
 #include "board_window.h"
 
 #include "alert_sound.h"
-#include "announcer.h"
+#include "ui/common/announcer.h"
 #include "board_grid.h"
 #include "board_keyboard.h"
 #include "game/game.h"

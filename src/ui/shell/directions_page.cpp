@@ -3,6 +3,7 @@
 #include "ui/common/child_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/read_when_shown.h"
 #include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 
@@ -42,6 +43,7 @@ DirectionsPage::DirectionsPage(QWidget* parent) : QWidget(parent) {
     addExitMenu(this);
     // The heading and the rules are Tab stops a screen reader reads.
     makeLabelsReadable(this, nullptr);
+    readWhenShown(this);
 }
 
 } // namespace kelvor

@@ -5,6 +5,7 @@
 #include "ui/common/child_window.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/read_when_shown.h"
 #include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 
@@ -51,6 +52,7 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
 
     addExitMenu(this);
     makeLabelsReadable(this, first);
+    readWhenShown(this);
 }
 
 } // namespace kelvor

@@ -2,6 +2,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
+#include "ui/common/read_when_shown.h"
 #include "ui/common/readable_labels.h"
 #include "ui/common/twips.h"
 #include "version_text.h"
@@ -29,6 +30,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent) {
     addLabel(this, "Label1", QStringLiteral("the Kelvor authors"), twipsRect(4320, 6720, 3735, 495),
              layoutFont(SerifFamily, 14.25, true, true));
     makeLabelsReadable(this, title);
+    readWhenShown(this);
 }
 
 } // namespace kelvor
