@@ -107,19 +107,27 @@ class Session:
         self.shots = 0
         self.scale = 1  # screen pixels per device-independent pixel
 
-    def start_display(self):
+    def start_server(self, what, arguments, **options):
+        """Starts a server that writes its address as one line to the file
+        descriptor named by "{fd}" in its arguments; gives that line."""
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        server = subprocess.Popen([a.replace("{fd}", str(write_end)) for a in arguments],
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, **options)
         self.processes.append(server)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+            line = pipe.readline().strip()
+        if not line:
+            raise Failure(what + " did not start")
+        return line
+
+    def start_display(self):
+        # No reset when the last client leaves: the accessibility bus's
+        # launcher may come and go before the program connects.
+        self.env["DISPLAY"] = ":" + self.start_server(
+            "Xvfb", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "%dx%dx24" % SCREEN,
+                     "-nolisten", "tcp", "-noreset"])
 
     def start_program(self, program):
         log = open(os.path.join(self.work, "kelvor.log"), "wb")
@@ -127,20 +135,11 @@ class Session:
                                                stdout=log, stderr=subprocess.STDOUT))
 
     def start_session_bus(self, folder):
-        read_end, write_end = os.pipe()
-        bus = subprocess.Popen(
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_server(
+            "the session bus",
             ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             "--address=unix:path=" + os.path.join(folder, "bus"),
-             "--print-address=%d" % write_end],
-            pass_fds=(write_end,), env=self.env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, start_new_session=True)
-        self.processes.append(bus)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            address = pipe.readline().strip()
-        if not address:
-            raise Failure("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+             "--address=unix:path=" + os.path.join(folder, "bus"), "--print-address={fd}"],
+            env=self.env, stdin=subprocess.DEVNULL, start_new_session=True)
 
     def accessibility_bus(self):
         """The accessibility bus's address, once its launcher answers."""
