@@ -10,8 +10,9 @@ below) and says per fault:
 
   killed          a test failed (or hung past the timeout)
   survived        every test passed: a missing test, or an equivalent fault
-  not-applicable  the original text is no longer in the file exactly once
-                  (the code changed since the fault was written)
+  not-applicable  the original text is no longer in the file exactly once,
+                  or the file is gone (the code changed since the fault was
+                  written)
   build-failed    the planted slip does not compile: the fault needs mending
 
 and at the end the kill rate, killed / (killed + survived).
@@ -66,7 +67,9 @@ JL = "src/journal/journal_location.cpp"
 JR = "src/journal/journal_record.cpp"
 JV = "src/journal/journal_value.cpp"
 LM = "src/journal/last_move_journal.cpp"
-PF = "src/journal/program_folder.cpp"
+PF = "src/files/program_folder.cpp"
+PV = "src/journal/private_folder.cpp"
+TP = "src/journal/trusted_path.cpp"
 CL = "src/game/cancel_last_move.cpp"
 KB = "src/ui/board/board_keyboard.cpp"
 PL = "src/ui/board/picture_loader.cpp"
@@ -76,20 +79,20 @@ RK = "src/sysinfo/read_key_value.cpp"
 FAULTS = [
     # The journal file: how it is written and read.
     Fault("no-flush-before-rename", JF,
-          "(!keepMode || fchmod(fd, mode) == 0) && fdatasync(fd) == 0;",
-          "(!keepMode || fchmod(fd, mode) == 0);",
+          "const bool written = writeAllAt(fd, bytes, 0) && fdatasync(fd) == 0;",
+          "const bool written = writeAllAt(fd, bytes, 0);",
           "the new journal is renamed over the old one before it is on the disk"),
     Fault("replaced-mode-not-kept", JF,
-          "return replace(*target, bytes, status.st_mode & 07777, true);",
-          "return replace(*target, bytes, status.st_mode & 07777, false);",
-          "a replaced journal gets the mode the umask leaves, not its own"),
+          "return fchmod(fd, oldStatus.st_mode & 07777) == 0;",
+          "return true;",
+          "a replaced journal stays private (0600) instead of getting its own mode"),
     Fault("in-place-not-truncated", JF,
-          "ftruncate(fd, 0) != 0 || !writeAll(fd, bytes)",
-          "!writeAll(fd, bytes)",
+          "opened.st_size > off_t(bytes.size()) && ftruncate",
+          "opened.st_size < off_t(bytes.size()) && ftruncate",
           "a journal rewritten in place keeps the tail of a longer old record"),
     Fault("in-place-not-flushed", JF,
-          "!writeAll(fd, bytes) || fdatasync(fd) != 0",
-          "!writeAll(fd, bytes)",
+          "} else if (fdatasync(fd) != 0) {",
+          "} else if (false) {",
           "a journal rewritten in place is not flushed to the disk"),
     Fault("hard-link-replaced", JF,
           "status->st_uid == geteuid() && status->st_nlink == 1 &&",
@@ -99,13 +102,13 @@ FAULTS = [
           "status->st_uid == geteuid() && status->st_nlink == 1 &&",
           "status->st_nlink == 1 &&",
           "someone else's journal is replaced by one of the player's own"),
-    Fault("dangling-link-followed", JF,
-          "fs::path target = fs::canonical(path, error);",
-          "fs::path target = fs::weakly_canonical(path, error);",
+    Fault("dangling-link-followed", TP,
+          "if (!finalLink.empty()) {",
+          "if (false) {",
           "a link that leads nowhere is followed and its target created"),
     Fault("folder-search-right-ignored", JF,
-          "folder.c_str(), W_OK | X_OK, AT_EACCESS)",
-          "folder.c_str(), W_OK, AT_EACCESS)",
+          "folderOf(file).c_str(), W_OK | X_OK, AT_EACCESS)",
+          "folderOf(file).c_str(), W_OK, AT_EACCESS)",
           "a folder the player may write but not enter counts as writable"),
     Fault("real-instead-of-effective-ids", JF,
           "target.c_str(), W_OK, AT_EACCESS) != 0",
@@ -120,25 +123,25 @@ FAULTS = [
           "if (fstat(fd, &status) == 0) {",
           "a device or pipe named like the journal is read"),
     Fault("created-mode-ignored", JF,
-          "return replace(*target, bytes, newFileMode, false);",
-          "return replace(*target, bytes, 0666, false);",
+          "old != nullptr ? mode_t(0600) : newFileMode);",
+          "old != nullptr ? mode_t(0600) : mode_t(0666));",
           "a new journal is created 0666 less the umask wherever it lives"),
     # Where the journal lives.
-    Fault("state-folders-not-private", JL,
-          "mkdir(prefix.c_str(), PrivateFolderMode)",
-          "mkdir(prefix.c_str(), 0755)",
+    Fault("state-folders-not-private", PV,
+          "mkdir(resolved.path.c_str(), PrivateFolderMode)",
+          "mkdir(resolved.path.c_str(), 0755)",
           "the folders made for the journal are open to everyone"),
-    Fault("existing-folder-is-failure", JL,
-          "!= 0 && errno != EEXIST) {",
-          "!= 0) {",
+    Fault("existing-folder-is-failure", PV,
+          "PrivateFolderMode) == 0 || errno == EEXIST) {",
+          "PrivateFolderMode) == 0) {",
           "a folder that already exists counts as one that could not be made"),
-    Fault("state-folder-kind-unchecked", JL,
-          "return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);",
-          "return true;",
+    Fault("state-folder-kind-unchecked", PV,
+          "if (!S_ISDIR(status.st_mode)) {\n        return name + \" is not a folder\";",
+          "if (false) {\n        return name + \" is not a folder\";",
           "the state folder counts as made even where a file stands in its place"),
     Fault("unwritable-state-journal-used", JL,
-          "if (journalFileState(state.file()) != JournalFileState::NotWritable) {",
-          "if (true) {",
+          "if (check.state != JournalFileState::NotWritable) {\n            return state;",
+          "if (true) {\n            return state;",
           "the state folder's journal is used even when the player can't write it"),
     Fault("relative-state-home-used", JL,
           "stateHome != nullptr && fs::path(stateHome).is_absolute()",
@@ -154,8 +157,10 @@ FAULTS = [
           "if (!line.empty() && line.back() == '\\n') {",
           "the carriage return of a line end stays part of the value"),
     Fault("colour-and-occupant-swapped", JR,
-          "appendNumber(out, model.squareColor[index]);\n    appendNumber(out, model.squareOccupant[index]);",
-          "appendNumber(out, model.squareOccupant[index]);\n    appendNumber(out, model.squareColor[index]);",
+          "appendNumber(out, codeOf(model.squareColor(index)));\n"
+          "    appendNumber(out, codeOf(model.squareOccupant(index)));",
+          "appendNumber(out, codeOf(model.squareOccupant(index)));\n"
+          "    appendNumber(out, codeOf(model.squareColor(index)));",
           "a square's occupant is written where its colour belongs"),
     Fault("square-colour-unchecked", JR,
           "if (isBoardSquare(square.index) && square.color != checkerboardColor(square.index)) {",
@@ -183,9 +188,52 @@ FAULTS = [
           "return;",
           "a write that fails again after one that worked is not reported"),
     Fault("name-case-order-depends-on-folder", PF,
-          "(found.empty() || candidate < found)",
-          "found.empty()",
+          "if (wanted != matches_.end()) {\n            wanted->second.insert(std::move(candidate));",
+          "if (wanted != matches_.end() && wanted->second.empty()) {\n"
+          "            wanted->second.insert(std::move(candidate));",
           "of two journals named in different case, the one listed first is used"),
+    # The journal file's newer safeguards.
+    Fault("group-not-copied", JF,
+          "if (created.st_gid != oldStatus.st_gid && fchown(fd, uid_t(-1), oldStatus.st_gid) != 0) {",
+          "if (false) {",
+          "a replaced journal loses the group it shares with other players"),
+    Fault("acl-not-copied", JF,
+          "    if (size > 0) {\n        if (fsetxattr(fd, AccessAcl, acl.data(), std::size_t(size), 0) != 0) {\n"
+          "            return false;\n        }\n    } else if",
+          "    if (size > 0) {\n    } else if",
+          "a replaced journal loses its access ACL"),
+    Fault("in-place-failure-not-restored", JF,
+          "restore(fd, old, opened.st_size);",
+          "",
+          "a rewrite in place that fails part way leaves half of the new record"),
+    Fault("stale-temporary-of-running-writer-removed", JF,
+          "now - modified < StaleAfter || kill(writer, 0) == 0 || errno != ESRCH)",
+          "now - modified < StaleAfter)",
+          "an old temporary file is removed although its writer still runs"),
+    Fault("young-temporary-removed", JF,
+          "now - modified < StaleAfter || kill(writer, 0) == 0 || errno != ESRCH)",
+          "kill(writer, 0) == 0 || errno != ESRCH)",
+          "a temporary file younger than a minute is removed once its writer is gone"),
+    Fault("foreign-temporary-removed", JF,
+          "!S_ISREG(status.st_mode) ||\n            status.st_uid != geteuid()) {",
+          "!S_ISREG(status.st_mode)) {",
+          "another user's temporary file beside the journal is removed"),
+    Fault("private-folder-loose-mode-accepted", PV,
+          "(status.st_mode & (S_IWGRP | S_IWOTH)) != 0;",
+          "(status.st_mode & S_IWOTH) != 0;",
+          "a state folder its group may write counts as private"),
+    Fault("private-folder-of-another-user-accepted", PV,
+          "if (status.st_uid != player && (isTheFolder || status.st_uid != 0)) {",
+          "if (status.st_uid != player && !isTheFolder && status.st_uid != 0) {",
+          "a state folder that belongs to another user is used"),
+    Fault("foreign-link-to-journal-followed", TP,
+          "if (namesTheFile) {",
+          "if (false) {",
+          "a link of another user in the journal's place is followed"),
+    Fault("installed-copy-marker-ignored", JL,
+          "if (isInstalledCopy(programFolder.directory())) {",
+          "if (false) {",
+          "the journal is written beside an installed copy marked as never written"),
     # Cancel Last Move.
     Fault("cancel-spare-entry-shown", CL,
           "if (hasView(square.index) && square.image) {",
@@ -315,10 +363,10 @@ class Planted:
         self.original = None
 
     def __enter__(self):
+        if not applies(self.fault):
+            return False
         with open(self.path, encoding="utf-8", newline="") as f:
             text = f.read()
-        if text.count(self.fault.original) != 1:
-            return False
         self.original = text
         with open(self.pending, "w", encoding="utf-8") as f:
             json.dump({"path": self.path, "text": text}, f)
@@ -399,8 +447,11 @@ def interrupted(*_):
 
 
 def applies(fault):
-    with open(os.path.join(ROOT, fault.path), encoding="utf-8", newline="") as f:
-        return f.read().count(fault.original) == 1
+    try:
+        with open(os.path.join(ROOT, fault.path), encoding="utf-8", newline="") as f:
+            return f.read().count(fault.original) == 1
+    except FileNotFoundError:
+        return False  # the file moved or went since the fault was written
 
 
 def main():

@@ -152,6 +152,23 @@ const RefusalCase Cases[] = {
          EXPECT_EQ(fs::status(places.stateHome / "kelvor").permissions(), fs::perms::all);
          EXPECT_FALSE(fs::exists(places.stateHome / "kelvor" / "LastMove.dat"));
      }},
+    {"StateFolderItsGroupMayWrite",
+     false,
+     [](const SandboxTree& tree, const Places&) {
+         return tree.folder("home/state/kelvor", 0770, playerUid());
+     },
+     Where::Nowhere,
+     "{root}/home/state/kelvor may be written by others (mode 0770)",
+     {}},
+    {"StateFolderIsAFile",
+     false,
+     [](const SandboxTree&, const Places& places) {
+         writeFile(places.stateHome / "kelvor", "");
+         return places.stateHome / "kelvor";
+     },
+     Where::Nowhere,
+     "{root}/home/state/kelvor is not a folder",
+     {}},
     {"StateFolderInAnothersFolder",
      true,
      [](const SandboxTree& tree, const Places&) {
