@@ -27,16 +27,6 @@ SCREEN = (1024, 768)
 
 SQUARE_SIDE = 32  # the picture; the view is one pixel larger
 
-# Where the board window's controls lie from its top-left corner, for sessions
-# whose accessibility tree gives no places on screen (Wayland) or that run
-# without an accessibility bus (the installed game played as another user).
-START_GAME_BUTTON = (376, 104)
-CANCEL_LAST_MOVE_BUTTON = (132, 260)
-
-
-def square_origin(square):
-    return 248 + 32 * (square % 8), 376 - 32 * (square // 8)
-
 # Lists every showing object of the program's accessibility tree as JSON lines:
 # role, name, description and extents on screen. It runs in the system's own
 # Python, which has pyatspi, on the session's accessibility bus.

@@ -87,7 +87,6 @@ class Desktop:
 
     # Ends what it started, the last first, as the X11 session does.
     stop = e2e.Session.stop
-    signal = staticmethod(e2e.Session.signal)
 
     def screenshot(self, name):
         ppm = self.run(["grim", "-t", "ppm", "-"]).stdout
