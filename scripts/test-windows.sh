@@ -20,6 +20,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export HOME="$WINEPREFIX/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+# Wine keeps its server's socket folder under TMPDIR: inside the prefix too.
+export TMPDIR="$WINEPREFIX/tmp"
 unset DISPLAY # console programs only: no X server needed
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
@@ -31,7 +33,7 @@ trap 'exit 1' INT TERM
 
 # One server for the whole run keeps each Wine program quick to start; the
 # prefix is made while the test builds.
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$TMPDIR"
 "$wineserver" -p
 "$wine" wineboot --init >/dev/null 2>&1 &
 prefix_made=$!

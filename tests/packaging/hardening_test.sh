@@ -15,7 +15,7 @@ hardening-check --nocfprotection "$program" || {
     echo "FAIL: the program lacks some of Debian's hardening" >&2
     exit 1
 }
-lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+TMPDIR="$work" lintian --tag-display-limit 0 --display-info "$deb" >"$work/lintian.log" 2>&1 || true
 if grep ' hardening-' "$work/lintian.log"; then
     echo "FAIL: lintian reports missing hardening" >&2
     exit 1

@@ -50,7 +50,7 @@ rm -f "$deb"
 [ -f "$deb" ] || fail "cpack did not write $deb"
 
 echo "== lintian"
-lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
+TMPDIR="$work" lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
     fail "lintian reports errors"
 
 echo "== hardening"
