@@ -66,8 +66,7 @@ double median(std::vector<double> values) {
 class Board {
   public:
     explicit Board(const std::filesystem::path& folder)
-        : session_(folder), pictures_(session_.folder),
-          window_(session_.game, pictures_, alert_) {
+        : session_(folder), pictures_(session_.folder), window_(session_.game, pictures_, alert_) {
         window_.show();
         QCoreApplication::processEvents();
     }

@@ -1,7 +1,6 @@
 #include "board_window.h"
 
 #include "alert_sound.h"
-#include "ui/common/announcer.h"
 #include "board_grid.h"
 #include "board_keyboard.h"
 #include "game/game.h"
@@ -10,6 +9,7 @@
 #include "model/square_pictures.h"
 #include "picture_loader.h"
 #include "square_view.h"
+#include "ui/common/announcer.h"
 #include "ui/common/child_window.h"
 #include "ui/common/enter_presses_buttons.h"
 #include "ui/common/fonts.h"

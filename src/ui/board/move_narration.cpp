@@ -106,7 +106,8 @@ QString dropText(const ShownPictures& before, const ShownPictures& after, int so
     }
     const Occupant moved = occupantOf(after[target]);
     const Occupant captured = occupantOf(before[target]);
-    if (occupantOf(after[source]) == Occupant::None && moved != Occupant::None && captured != Occupant::None) {
+    if (occupantOf(after[source]) == Occupant::None && moved != Occupant::None &&
+        captured != Occupant::None) {
         return QStringLiteral("%1 from %2 captures the %3 on %4.")
             .arg(capitalised(pieceName(moved)), squarePlace(source), pieceName(captured),
                  squarePlace(target));

@@ -120,7 +120,8 @@ class ThemeContrastTest : public QObject {
         useLayoutFonts();
         session_ = std::make_unique<GameSession>(directory_.stdPath());
         frame_ = std::make_unique<MainFrame>(
-            session_->game, session_->folder, [](const QUrl&) { return true; }, [] { return false; });
+            session_->game, session_->folder, [](const QUrl&) { return true; },
+            [] { return false; });
         // The desktop theme is in force: a broken theme would test nothing.
         const QPalette desktop = QApplication::palette();
         const QByteArray theme = qgetenv("KELVOR_DESKTOP_THEME");
