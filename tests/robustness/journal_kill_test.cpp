@@ -198,8 +198,10 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
             EXPECT_EQ(model.squareOccupant(20), Occupant::White);
         }
         // The next writer carries on from the record that is on disk; a torn
-        // one is first written whole, as the next move would.
-        if (isTorn) {
+        // one, or one written over a longer old one before the length was
+        // set, is first written whole, as the next move would. Otherwise a
+        // writer killed before it begins would leave bytes that are neither.
+        if (isTorn || overOld) {
             LastMoveJournal journal{ProgramFolder(dir.path())};
             entry.gameStart ? journal.saveGameStart(entry.model)
                             : journal.saveLastMove(entry.model);
