@@ -2,14 +2,18 @@
 """Plays one move of Kelvor on a real X display, as a person would.
 
 The program runs unchanged from a directory of its own, on an X server started
-here. Mouse and keyboard input go through the X server (xdotool); what the
-program shows is read back from screenshots of the whole screen.
+here. Controls and squares are found by role and name in the program's
+accessibility tree, on buses of the test's own; mouse and keyboard input go
+through the X server (xdotool); what the program shows is read back from
+screenshots of the whole screen.
 
 Usage: play_one_move.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
 
+import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -21,14 +25,27 @@ JOURNAL_AFTER_MOVE = (b" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n"
                       b" 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n")
 SCREEN = (1024, 768)
 
-# The board window's layout in pixels, relative to its top-left corner.
-START_GAME_BUTTON = (376, 104)
-CANCEL_LAST_MOVE_BUTTON = (132, 260)
 SQUARE_SIDE = 32  # the picture; the view is one pixel larger
 
-
-def square_origin(square):
-    return 248 + 32 * (square % 8), 376 - 32 * (square // 8)
+# Lists every showing object of the program's accessibility tree as JSON lines:
+# role, name, description and extents on screen. It runs in the system's own
+# Python, which has pyatspi, on the session's accessibility bus.
+LIST_ACCESSIBLE = r"""
+import json, pyatspi
+def walk(node):
+    try:
+        showing = node.getState().contains(pyatspi.STATE_SHOWING)
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(json.dumps([node.getRoleName(), node.name, node.description,
+                          [box.x, box.y, box.width, box.height]]))
+    except (NotImplementedError, RuntimeError):
+        showing = True  # the application itself has no place on screen
+    if showing:
+        for child in node:
+            walk(child)
+for application in pyatspi.Registry.getDesktop(0):
+    walk(application)
+"""
 
 
 BLACK = (0, 0, 0)
@@ -88,35 +105,133 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.processes = []
         self.shots = 0
+        self.scale = 1  # screen pixels per device-independent pixel
 
-    def start_display(self):
+    def start_server(self, what, arguments, **options):
+        """Starts a server that writes its address as one line to the file
+        descriptor named by "{fd}" in its arguments; gives that line."""
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        server = subprocess.Popen([a.replace("{fd}", str(write_end)) for a in arguments],
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, **options)
         self.processes.append(server)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+            line = pipe.readline().strip()
+        if not line:
+            raise Failure(what + " did not start")
+        return line
+
+    def start_display(self):
+        # No reset when the last client leaves: the accessibility bus's
+        # launcher may come and go before the program connects.
+        self.env["DISPLAY"] = ":" + self.start_server(
+            "Xvfb", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "%dx%dx24" % SCREEN,
+                     "-nolisten", "tcp", "-noreset"])
 
     def start_program(self, program):
         log = open(os.path.join(self.work, "kelvor.log"), "wb")
         self.processes.append(subprocess.Popen([program], cwd=self.work, env=self.env,
                                                stdout=log, stderr=subprocess.STDOUT))
 
+    def start_session_bus(self, folder):
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_server(
+            "the session bus",
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             "--address=unix:path=" + os.path.join(folder, "bus"), "--print-address={fd}"],
+            env=self.env, stdin=subprocess.DEVNULL, start_new_session=True)
+
+    def accessibility_bus(self):
+        """The accessibility bus's address, once its launcher answers."""
+        def address():
+            result = subprocess.run(
+                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                env=self.env, capture_output=True, text=True, timeout=10)
+            return result.stdout.strip() if result.returncode == 0 else None
+        return self.wait_for("the accessibility bus", address)
+
+    def start_accessibility(self):
+        """A session bus and an accessibility bus of the session's own, with
+        the program's accessibility tree on it; their sockets live in the
+        session's folder."""
+        runtime = os.path.join(self.work, "accessibility")
+        os.makedirs(runtime, mode=0o700)
+        self.env.update({"XDG_RUNTIME_DIR": runtime, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.env.pop("AT_SPI_BUS_ADDRESS", None)
+        self.start_session_bus(runtime)
+        log = open(os.path.join(self.work, "at-spi.log"), "wb")
+        self.processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+            stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            start_new_session=True))
+        self.accessibility_bus()
+
+    def accessible_objects(self):
+        """Every showing object of the program's accessibility tree: (role,
+        name, description, (left, top, width, height) in screen pixels)."""
+        result = subprocess.run(["/usr/bin/python3", "-c", LIST_ACCESSIBLE], env=self.env,
+                                capture_output=True, text=True, timeout=30)
+        if result.returncode != 0:
+            raise Failure("cannot read the accessibility tree: " + result.stderr.strip())
+        objects = []
+        for line in result.stdout.splitlines():
+            role, name, description, box = json.loads(line)
+            objects.append((role, name, description, tuple(self.scale * v for v in box)))
+        return objects
+
+    def find(self, role, name=None, description=None, timeout=15):
+        """Waits for the one showing object with this role, name and
+        description (None: any) and gives its extents on screen."""
+        def matches():
+            return [box for r, n, d, box in self.accessible_objects()
+                    if r == role and name in (None, n) and description in (None, d)]
+        try:
+            return self.wait_for("%s %r" % (role, name or description),
+                                 lambda: len(matches()) == 1 and matches()[0], timeout)
+        except Failure:
+            raise Failure("expected one showing %s named %r described %r; found %d" %
+                          (role, name, description, len(matches())))
+
+    def click_control(self, role, name):
+        """Clicks the middle of the control with this role and name."""
+        left, top, width, height = self.find(role, name)
+        self.click(left + width // 2, top + height // 2)
+
+    def squares(self):
+        """Waits for the board's 64 squares to show (a game has started); gives
+        each square's top left corner on screen."""
+        def shown():
+            cells = {}
+            for role, _, description, box in self.accessible_objects():
+                if role == "table cell" and description.startswith("square ") and box[2] > 0:
+                    cells[int(description.split()[1])] = box[:2]
+            return cells
+        try:
+            return self.wait_for("the board's squares", lambda: sorted(shown()) == list(range(64))
+                                 and shown())
+        except Failure:
+            raise Failure("the board shows the squares %s" % sorted(shown()))
+
     def stop(self):
+        # A bus or its launcher leads a process group with whatever it started.
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            self.signal(process, signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.signal(process, signal.SIGKILL)
+                process.wait()
+
+    @staticmethod
+    def signal(process, number):
+        try:
+            if os.getpgid(process.pid) == process.pid:
+                os.killpg(process.pid, number)
+            else:
+                process.send_signal(number)
+        except ProcessLookupError:
+            pass
 
     def xdotool(self, *args):
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
@@ -208,12 +323,15 @@ def expect_color(shot, where, x, y, color):
         raise Failure("%s: pixel (%d, %d) is %s, expected %s" % (where, x, y, actual, color))
 
 
-def square_colors(shot, origin, square):
+def square_centre(squares, square):
+    x, y = squares[square]
+    return x + SQUARE_SIDE // 2, y + SQUARE_SIDE // 2
+
+
+def square_colors(shot, squares, square):
     """The colour at the centre of a square view and near its corner."""
-    x, y = square_origin(square)
-    x += origin[0]
-    y += origin[1]
-    return shot.at(x + SQUARE_SIDE // 2, y + SQUARE_SIDE // 2), shot.at(x + 2, y + 2)
+    x, y = squares[square]
+    return shot.at(*square_centre(squares, square)), shot.at(x + 2, y + 2)
 
 
 def show_maximised_frame(session):
@@ -244,8 +362,7 @@ def open_board_from_menu(session, origin):
     items = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
     if len(items) != 4:
         raise Failure("expected the four menu items Help, Start, About, Exit; found %s" % items)
-    start = items[1]
-    session.click((start[0] + start[1]) // 2, origin[1] // 2)
+    session.click_control("menu item", "Start")
     session.wait_for("the Playing Board window",
                      lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
                      != WELCOME_CYAN)
@@ -255,6 +372,7 @@ def start_and_open_board(session, program):
     """Starts the program on a display of its own and opens the Playing Board;
     gives the frame's window id and the work area's top left corner."""
     session.start_display()
+    session.start_accessibility()
     session.start_program(program)
     frame = show_maximised_frame(session)
     origin = welcome_origin(session)
@@ -262,10 +380,9 @@ def start_and_open_board(session, program):
     return frame, origin
 
 
-def press_start_game(session, origin, scale=1):
+def press_start_game(session):
     """Clicks Start Game and answers the first player's message with Return."""
-    session.click(origin[0] + scale * START_GAME_BUTTON[0],
-                  origin[1] + scale * START_GAME_BUTTON[1])
+    session.click_control("push button", "Start Game")
     session.wait_for("the first player's message", lambda: session.xdotool(
         "search", "--onlyvisible", "--name", "^Kelvor$"))
     time.sleep(0.3)
@@ -275,28 +392,25 @@ def press_start_game(session, origin, scale=1):
 
 
 def play(session, program):
-    _, origin = start_and_open_board(session, program)
-
-    shot = session.screenshot("before-start")
+    start_and_open_board(session, program)
+    before_start = session.screenshot("before-start")
+    press_start_game(session)
+    # The squares have a place on screen only once they show.
+    squares = session.squares()
     for square in (0, 9, 17):
-        centre, _ = square_colors(shot, origin, square)
+        centre, _ = square_colors(before_start, squares, square)
         if centre in (YELLOW, PALE_YELLOW):
             raise Failure("square %d is shown before Start Game" % square)
 
-    press_start_game(session, origin)
-
     def start_position_shown():
         shot = session.screenshot("started")
-        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
-                square_colors(shot, origin, 17) == (RED, RED) and
-                square_colors(shot, origin, 0) == (YELLOW, BLACK))
+        return (square_colors(shot, squares, 9) == (YELLOW, BLACK) and
+                square_colors(shot, squares, 17) == (RED, RED) and
+                square_colors(shot, squares, 0) == (YELLOW, BLACK))
 
     session.wait_for("the start position", start_position_shown)
 
-    x9, y9 = square_origin(9)
-    x17, y17 = square_origin(17)
-    session.drag((origin[0] + x9 + 16, origin[1] + y9 + 16),
-                 (origin[0] + x17 + 16, origin[1] + y17 + 16))
+    session.drag(square_centre(squares, 9), square_centre(squares, 17))
 
     journal = os.path.join(session.work, "LastMove.dat")
 
@@ -310,30 +424,29 @@ def play(session, program):
 
     def moved():
         shot = session.screenshot("moved")
-        return (square_colors(shot, origin, 9) == (BLACK, BLACK) and
-                square_colors(shot, origin, 17) == (PALE_YELLOW, RED))
+        return (square_colors(shot, squares, 9) == (BLACK, BLACK) and
+                square_colors(shot, squares, 17) == (PALE_YELLOW, RED))
 
     try:
         session.wait_for("the pictures of the move", moved, timeout=5)
     except Failure:
         shot = session.screenshot("moved")
         raise Failure("after the move square 9 shows %s and square 17 %s" %
-                      (square_colors(shot, origin, 9), square_colors(shot, origin, 17)))
+                      (square_colors(shot, squares, 9), square_colors(shot, squares, 17)))
 
-    session.click(origin[0] + CANCEL_LAST_MOVE_BUTTON[0],
-                  origin[1] + CANCEL_LAST_MOVE_BUTTON[1])
+    session.click_control("push button", "Cancel Last Move")
 
     def cancelled():
         shot = session.screenshot("cancelled")
-        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
-                square_colors(shot, origin, 17) == (RED, RED))
+        return (square_colors(shot, squares, 9) == (YELLOW, BLACK) and
+                square_colors(shot, squares, 17) == (RED, RED))
 
     try:
         session.wait_for("the squares to be restored", cancelled, timeout=5)
     except Failure:
         shot = session.screenshot("cancelled")
         raise Failure("after Cancel Last Move square 9 shows %s and square 17 %s" %
-                      (square_colors(shot, origin, 9), square_colors(shot, origin, 17)))
+                      (square_colors(shot, squares, 9), square_colors(shot, squares, 17)))
     if journal_bytes() != JOURNAL_AFTER_MOVE:
         raise Failure("Cancel Last Move changed the journal: %r" % journal_bytes())
 

@@ -81,11 +81,8 @@ def listen(server, session, name, action, shown):
     return loudest_sample(path)
 
 
-def drag_square(session, origin, source, target):
-    sx, sy = e2e.square_origin(source)
-    tx, ty = e2e.square_origin(target)
-    session.drag((origin[0] + sx + 16, origin[1] + sy + 16),
-                 (origin[0] + tx + 16, origin[1] + ty + 16))
+def drag_square(session, squares, source, target):
+    session.drag(e2e.square_centre(squares, source), e2e.square_centre(squares, target))
 
 
 def winner_line_shown(session, origin):
@@ -97,14 +94,15 @@ def winner_line_shown(session, origin):
 
 def play(session, program, server):
     _, origin = e2e.start_and_open_board(session, program)
-    e2e.press_start_game(session, origin)
+    e2e.press_start_game(session)
+    squares = session.squares()
     session.wait_for("the start position", lambda: e2e.square_colors(
-        session.screenshot("started"), origin, 0) == (e2e.YELLOW, e2e.BLACK))
+        session.screenshot("started"), squares, 0) == (e2e.YELLOW, e2e.BLACK))
 
     # Yellow on square 0 takes White on square 57, on the top row: no winner yet.
-    capture = lambda: drag_square(session, origin, 0, 57)
+    capture = lambda: drag_square(session, squares, 0, 57)
     captured = lambda: session.wait_for("the capture", lambda: e2e.square_colors(
-        session.screenshot("captured"), origin, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
+        session.screenshot("captured"), squares, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
     if server:
         loudest = listen(server, session, "capture", capture, captured)
         if loudest > 64:
@@ -116,7 +114,7 @@ def play(session, program, server):
         raise e2e.Failure("the winner was announced on the winning move itself")
 
     # The next drop announces the winner.
-    announce = lambda: drag_square(session, origin, 9, 17)
+    announce = lambda: drag_square(session, squares, 9, 17)
     announced = lambda: session.wait_for("the winner line",
                                          lambda: winner_line_shown(session, origin))
     if server:
@@ -128,7 +126,7 @@ def play(session, program, server):
         announced()
 
     # The board still answers.
-    e2e.press_start_game(session, origin)
+    e2e.press_start_game(session)
 
 
 def main():
