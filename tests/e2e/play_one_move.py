@@ -10,14 +10,15 @@ screenshots of the whole screen.
 Usage: play_one_move.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
 
-import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+from accessibility_tree import AccessibilityTree, centre
+from servers import Failure, start_server, stop_processes, wait_for
 
 
 PICTURES = ["board2.bmp", "board3.bmp", "YellowB.bmp", "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"]
@@ -27,36 +28,12 @@ SCREEN = (1024, 768)
 
 SQUARE_SIDE = 32  # the picture; the view is one pixel larger
 
-# Lists every showing object of the program's accessibility tree as JSON lines:
-# role, name, description and extents on screen. It runs in the system's own
-# Python, which has pyatspi, on the session's accessibility bus.
-LIST_ACCESSIBLE = r"""
-import json, pyatspi
-def walk(node):
-    try:
-        showing = node.getState().contains(pyatspi.STATE_SHOWING)
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        print(json.dumps([node.getRoleName(), node.name, node.description,
-                          [box.x, box.y, box.width, box.height]]))
-    except (NotImplementedError, RuntimeError):
-        showing = True  # the application itself has no place on screen
-    if showing:
-        for child in node:
-            walk(child)
-for application in pyatspi.Registry.getDesktop(0):
-    walk(application)
-"""
-
 
 BLACK = (0, 0, 0)
 RED = (255, 0, 0)
 YELLOW = (255, 255, 0)
 PALE_YELLOW = (255, 255, 128)
 WELCOME_CYAN = (192, 255, 255)
-
-
-class Failure(Exception):
-    pass
 
 
 class Screenshot:
@@ -106,132 +83,39 @@ class Session:
         self.processes = []
         self.shots = 0
         self.scale = 1  # screen pixels per device-independent pixel
-
-    def start_server(self, what, arguments, **options):
-        """Starts a server that writes its address as one line to the file
-        descriptor named by "{fd}" in its arguments; gives that line."""
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen([a.replace("{fd}", str(write_end)) for a in arguments],
-                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL, **options)
-        self.processes.append(server)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            line = pipe.readline().strip()
-        if not line:
-            raise Failure(what + " did not start")
-        return line
+        self.tree = None  # the accessibility tree controls are found in
 
     def start_display(self):
         # No reset when the last client leaves: the accessibility bus's
         # launcher may come and go before the program connects.
-        self.env["DISPLAY"] = ":" + self.start_server(
-            "Xvfb", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "%dx%dx24" % SCREEN,
-                     "-nolisten", "tcp", "-noreset"])
+        self.env["DISPLAY"] = ":" + start_server(
+            self.processes, "Xvfb",
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp", "-noreset"])
 
     def start_program(self, program):
         log = open(os.path.join(self.work, "kelvor.log"), "wb")
         self.processes.append(subprocess.Popen([program], cwd=self.work, env=self.env,
                                                stdout=log, stderr=subprocess.STDOUT))
 
-    def start_session_bus(self, folder):
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_server(
-            "the session bus",
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             "--address=unix:path=" + os.path.join(folder, "bus"), "--print-address={fd}"],
-            env=self.env, stdin=subprocess.DEVNULL, start_new_session=True)
-
-    def accessibility_bus(self):
-        """The accessibility bus's address, once its launcher answers."""
-        def address():
-            result = subprocess.run(
-                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                env=self.env, capture_output=True, text=True, timeout=10)
-            return result.stdout.strip() if result.returncode == 0 else None
-        return self.wait_for("the accessibility bus", address)
-
     def start_accessibility(self):
         """A session bus and an accessibility bus of the session's own, with
         the program's accessibility tree on it; their sockets live in the
         session's folder."""
-        runtime = os.path.join(self.work, "accessibility")
-        os.makedirs(runtime, mode=0o700)
-        self.env.update({"XDG_RUNTIME_DIR": runtime, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-        self.env.pop("AT_SPI_BUS_ADDRESS", None)
-        self.start_session_bus(runtime)
-        log = open(os.path.join(self.work, "at-spi.log"), "wb")
-        self.processes.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
-            stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-            start_new_session=True))
-        self.accessibility_bus()
-
-    def accessible_objects(self):
-        """Every showing object of the program's accessibility tree: (role,
-        name, description, (left, top, width, height) in screen pixels)."""
-        result = subprocess.run(["/usr/bin/python3", "-c", LIST_ACCESSIBLE], env=self.env,
-                                capture_output=True, text=True, timeout=30)
-        if result.returncode != 0:
-            raise Failure("cannot read the accessibility tree: " + result.stderr.strip())
-        objects = []
-        for line in result.stdout.splitlines():
-            role, name, description, box = json.loads(line)
-            objects.append((role, name, description, tuple(self.scale * v for v in box)))
-        return objects
-
-    def find(self, role, name=None, description=None, timeout=15):
-        """Waits for the one showing object with this role, name and
-        description (None: any) and gives its extents on screen."""
-        def matches():
-            return [box for r, n, d, box in self.accessible_objects()
-                    if r == role and name in (None, n) and description in (None, d)]
-        try:
-            return self.wait_for("%s %r" % (role, name or description),
-                                 lambda: len(matches()) == 1 and matches()[0], timeout)
-        except Failure:
-            raise Failure("expected one showing %s named %r described %r; found %d" %
-                          (role, name, description, len(matches())))
+        self.tree = AccessibilityTree(self.env, os.path.join(self.work, "accessibility"),
+                                      os.path.join(self.work, "at-spi.log"), self.processes,
+                                      scale=self.scale)
+        self.tree.start()
 
     def click_control(self, role, name):
         """Clicks the middle of the control with this role and name."""
-        left, top, width, height = self.find(role, name)
-        self.click(left + width // 2, top + height // 2)
+        self.click(*centre(self.tree.find(role, name)))
 
     def squares(self):
-        """Waits for the board's 64 squares to show (a game has started); gives
-        each square's top left corner on screen."""
-        def shown():
-            cells = {}
-            for role, _, description, box in self.accessible_objects():
-                if role == "table cell" and description.startswith("square ") and box[2] > 0:
-                    cells[int(description.split()[1])] = box[:2]
-            return cells
-        try:
-            return self.wait_for("the board's squares", lambda: sorted(shown()) == list(range(64))
-                                 and shown())
-        except Failure:
-            raise Failure("the board shows the squares %s" % sorted(shown()))
+        return self.tree.squares()
 
     def stop(self):
-        # A bus or its launcher leads a process group with whatever it started.
-        for process in reversed(self.processes):
-            self.signal(process, signal.SIGTERM)
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.signal(process, signal.SIGKILL)
-                process.wait()
-
-    @staticmethod
-    def signal(process, number):
-        try:
-            if os.getpgid(process.pid) == process.pid:
-                os.killpg(process.pid, number)
-            else:
-                process.send_signal(number)
-        except ProcessLookupError:
-            pass
+        stop_processes(self.processes)
 
     def xdotool(self, *args):
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
@@ -248,15 +132,7 @@ class Session:
             f.write(ppm)
         return shot
 
-    def wait_for(self, what, test, timeout=15):
-        deadline = time.monotonic() + timeout
-        while True:
-            result = test()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise Failure("timed out waiting for " + what)
-            time.sleep(0.2)
+    wait_for = staticmethod(wait_for)
 
     def click(self, x, y):
         self.xdotool("mousemove", x, y)

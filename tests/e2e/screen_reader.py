@@ -15,6 +15,7 @@ import tempfile
 import time
 
 import play_one_move as e2e
+from accessibility_tree import AccessibilityTree
 
 # Orca's debug log is opened block-buffered; this starts Orca with it
 # line-buffered, and without the finest levels, which slow Orca down.
@@ -121,9 +122,9 @@ class Desktop(e2e.Session):
         self.write("config/speech-dispatcher/speechd.conf", SPEECHD_CONF)
         self.write("data/orca/user-settings.conf", ORCA_SETTINGS)
         self.start_display()
-        self.start_session_bus(os.path.join(self.home, "runtime"))
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi")
-        self.a11y_address = self.accessibility_bus()
+        self.tree = AccessibilityTree(self.env, os.path.join(self.home, "runtime"),
+                                      os.path.join(self.home, "at-spi.log"), self.processes)
+        self.tree.start()
         self.spawn(["openbox", "--sm-disable"], "openbox")
         self.spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
                     "--communication-method", "unix_socket",
