@@ -338,22 +338,18 @@ def main():
                   file=sys.stderr)
             return 1
 
-    work = tempfile.mkdtemp(prefix="kelvor-e2e-")
-    installed = os.path.join(work, "kelvor")
-    shutil.copy2(program, installed)
-    for name in PICTURES:
-        shutil.copy2(os.path.join(pictures, name), work)
-
+    work, installed = program_folder(program, pictures, "kelvor-e2e-")
     session = Session(work)
     try:
         play(session, installed)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the program's output are kept in " + work, file=sys.stderr)
+        print("screenshots and the program's output are kept in " +
+              keep_for_diagnosis(work, "play-one-move-failure"), file=sys.stderr)
         return 1
     finally:
         session.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("one move played, journalled and cancelled")
     return 0
 

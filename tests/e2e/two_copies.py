@@ -18,8 +18,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play_one_move import (BLACK, PALE_YELLOW, PICTURES, RED, YELLOW, Failure,  # noqa: E402
-                           Session, press_start_game, square_centre, square_colors,
-                           start_and_open_board)
+                           Session, keep_for_diagnosis, press_start_game, square_centre,
+                           square_colors, start_and_open_board)
 
 BLUE = (0, 0, 255)
 FOLDER_NAME = b"lat\xfcn"
@@ -142,20 +142,23 @@ def main():
     # Each copy starts from a folder of its own, so a journal that missed the
     # program folder would land there.
     a, b = Session(os.path.join(work, "a")), Session(os.path.join(work, "b"))
+    for session in (a, b):
+        os.mkdir(session.work)
     try:
         locale_env = turkish_locale(work)
         for session in (a, b):
-            os.mkdir(session.work)
             session.env.update(locale_env)
         play(a, b, installed, os.path.join(folder, b"LastMove.dat"))
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the programs' output are kept in " + work, file=sys.stderr)
+        print("screenshots and the programs' output are kept in %s and %s" %
+              (keep_for_diagnosis(a.work, "two-copies-failure-a"),
+               keep_for_diagnosis(b.work, "two-copies-failure-b")), file=sys.stderr)
         return 1
     finally:
         b.stop()
         a.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("two copies in one folder: Cancel took back each copy's own move")
     return 0
 
