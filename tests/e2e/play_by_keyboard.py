@@ -20,6 +20,7 @@ import time
 
 import play_one_move as e2e
 
+
 def read_bmp(path):
     """A 24-bit BMP as rows of (r, g, b), top row first."""
     with open(path, "rb") as f:
@@ -105,38 +106,35 @@ def program_folder(program, pictures):
     return work, installed
 
 
-def one_game(program, pictures, play):
+def one_game(program, pictures, play, folders):
     work, installed = program_folder(program, pictures)
+    folders.append(work)
     session = e2e.Session(work)
     try:
         squares = open_started_board(session, installed, 1)
         play(session, squares)
         shot = session.screenshot("played")
-        return work, journal_bytes(work), board_pixels(shot, squares)
+        return journal_bytes(work), board_pixels(shot, squares)
     finally:
         session.stop()
 
 
-def keyboard_game(program, pictures):
-    key_work, key_journal, key_board = one_game(program, pictures, play_by_keys)
-    mouse_work, mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse)
+def keyboard_game(program, pictures, folders):
+    key_journal, key_board = one_game(program, pictures, play_by_keys, folders)
+    mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse, folders)
     if b"49" not in key_journal:
-        raise e2e.Failure("the capture was not journalled: %r (kept in %s)" %
-                          (key_journal, key_work))
+        raise e2e.Failure("the capture was not journalled: %r" % key_journal)
     if key_journal != mouse_journal:
-        raise e2e.Failure("journal by keyboard %r, by mouse %r (kept in %s and %s)" %
-                          (key_journal, mouse_journal, key_work, mouse_work))
+        raise e2e.Failure("journal by keyboard %r, by mouse %r" % (key_journal, mouse_journal))
     if key_board != mouse_board:
-        raise e2e.Failure("the boards differ after the same moves (kept in %s and %s)" %
-                          (key_work, mouse_work))
-    shutil.rmtree(key_work, ignore_errors=True)
-    shutil.rmtree(mouse_work, ignore_errors=True)
+        raise e2e.Failure("the boards differ after the same moves")
     print("the keyboard game journalled and showed what the mouse game did")
 
 
-def crisp_piece(program, pictures):
+def crisp_piece(program, pictures, folders):
     e2e.SCREEN = (2048, 1536)
     work, installed = program_folder(program, pictures)
+    folders.append(work)
     session = e2e.Session(work)
     session.env["QT_SCALE_FACTOR"] = "2"
     try:
@@ -148,12 +146,11 @@ def crisp_piece(program, pictures):
     left, top = squares[9]
     shown = [[shot.at(left + i, top + j) for i in range(64)] for j in range(64)]
     if shown != expected:
-        raise e2e.Failure("square 9 does not show YellowB@2x.bmp (kept in %s)" % work)
+        raise e2e.Failure("square 9 does not show YellowB@2x.bmp")
     doubled = all(shown[j][i] == shown[j][i + 1] == shown[j + 1][i] == shown[j + 1][i + 1]
                   for j in range(0, 64, 2) for i in range(0, 64, 2))
     if doubled:
-        raise e2e.Failure("square 9 shows doubled pixels (kept in %s)" % work)
-    shutil.rmtree(work, ignore_errors=True)
+        raise e2e.Failure("square 9 shows doubled pixels")
     print("at scale factor 2 the piece shows its double-resolution picture")
 
 
@@ -167,11 +164,19 @@ def main():
             print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
                   file=sys.stderr)
             return 1
+    folders = []  # the games' program folders, removed in the end
     try:
-        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures)
+        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures, folders)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
+        for number, work in enumerate(folders, 1):
+            print("game %d: screenshots and the program's output are kept in %s" %
+                  (number, e2e.keep_for_diagnosis(work, "%s-failure-%d" % (case, number))),
+                  file=sys.stderr)
         return 1
+    finally:
+        for work in folders:
+            shutil.rmtree(work, ignore_errors=True)
     return 0
 
 
