@@ -31,6 +31,7 @@ from accessibility_tree import AccessibilityTree, centre  # noqa: E402
 from servers import stop_processes, wait_for  # noqa: E402
 
 SCREEN = (1024, 768)
+GAPS = 20
 APP_ID = "io.github.kelvor.Kelvor"
 ABOUT_LOGO_GREY = (192, 192, 192)
 LEAKS_OF_QT_WAYLAND = os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -74,6 +75,9 @@ class Desktop:
             f.write("output HEADLESS-1 mode %dx%d\n" % SCREEN)
             f.write("default_border none\ndefault_floating_border none\n")
             f.write("focus_follows_mouse no\nxwayland disable\n")
+            # The frame away from the screen's corner, where the program
+            # believes its windows are.
+            f.write("gaps outer %d\n" % GAPS)
         if os.getuid() == 0:
             os.chown(config, 65534, 65534)
         env = dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
@@ -195,6 +199,14 @@ def play(desktop, program, pointer_client):
     if frame[0][0] != APP_ID:
         raise e2e.Failure("the window's app id is %r, not %r" % (frame[0][0], APP_ID))
     pointer = Pointer(desktop, pointer_client)
+    frame_left, frame_top = frame[0][2]["x"], frame[0][2]["y"]
+    if (frame_left, frame_top) != (GAPS, GAPS):
+        raise e2e.Failure("the frame is at %s, not %s" % ((frame_left, frame_top), (GAPS, GAPS)))
+
+    def menu_bar(name):
+        """The words of the frame's menu bar, left to right."""
+        return e2e.menu_items(desktop.screenshot(name), frame_left, frame_top + 2,
+                              frame_left + SCREEN[0] // 2, origin[1] - 2)
 
     def welcome_shown():
         box = desktop.screenshot("welcome").bounding_box(e2e.WELCOME_CYAN)
@@ -202,7 +214,7 @@ def play(desktop, program, pointer_client):
 
     area = wait_for("the welcome screen", welcome_shown)
     origin = area[0], area[1]
-    items = e2e.menu_items(desktop.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
+    items = menu_bar("menu")
     if len(items) != 4:
         raise e2e.Failure("expected the menu Help, Start, About, Exit; found %s" % items)
 
@@ -261,8 +273,7 @@ def play(desktop, program, pointer_client):
         raise e2e.Failure("Cancel Last Move changed the journal: %r" % journal_bytes())
 
     # The board's own menu: Directions, Exit; Exit closes the board.
-    board_items = e2e.menu_items(desktop.screenshot("board-menu"), 0, 2, SCREEN[0] // 2,
-                                 origin[1] - 2)
+    board_items = menu_bar("board-menu")
     if len(board_items) != 2:
         raise e2e.Failure("expected the board's menu Directions, Exit; found %s" % board_items)
     click("menu item", "Exit")
