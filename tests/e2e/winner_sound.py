@@ -21,8 +21,7 @@ import time
 import play_one_move as e2e
 
 SINK = "kelvor_test"
-# The winner line's label, relative to the board window's top left corner.
-WINNER_LINE = (200, 16, 200 + 353, 16 + 49)
+WINNER_LINE = "The Winner is YELLOW."
 
 
 class SoundServer:
@@ -85,15 +84,20 @@ def drag_square(session, squares, source, target):
     session.drag(e2e.square_centre(squares, source), e2e.square_centre(squares, target))
 
 
-def winner_line_shown(session, origin):
-    shot = session.screenshot("winner")
-    left, top, right, bottom = WINNER_LINE
-    return any(sum(shot.at(origin[0] + x, origin[1] + y)) < 200
-               for y in range(top, bottom) for x in range(left, right, 2))
+def text_drawn(shot, box):
+    """Whether dark text shows in the box (left, top, width, height)."""
+    left, top, width, height = box
+    return any(sum(shot.at(x, y)) < 200
+               for y in range(top, top + height) for x in range(left, left + width, 2))
+
+
+def named_winner_lines(session):
+    return [a for a in session.tree.objects()
+            if a.role == "label" and a.name.startswith("The Winner is")]
 
 
 def play(session, program, server):
-    _, origin = e2e.start_and_open_board(session, program)
+    e2e.start_and_open_board(session, program)
     e2e.press_start_game(session)
     squares = session.squares()
     session.wait_for("the start position", lambda: e2e.square_colors(
@@ -110,13 +114,14 @@ def play(session, program, server):
     else:
         capture()
         captured()
-    if winner_line_shown(session, origin):
+    after_capture = session.screenshot("after-capture")
+    if named_winner_lines(session):
         raise e2e.Failure("the winner was announced on the winning move itself")
 
     # The next drop announces the winner.
     announce = lambda: drag_square(session, squares, 9, 17)
-    announced = lambda: session.wait_for("the winner line",
-                                         lambda: winner_line_shown(session, origin))
+    announced = lambda: session.wait_for("the winner line", lambda: text_drawn(
+        session.screenshot("winner"), session.tree.find("label", WINNER_LINE)))
     if server:
         loudest = listen(server, session, "winner", announce, announced)
         if loudest < 1000:
@@ -124,6 +129,9 @@ def play(session, program, server):
     else:
         announce()
         announced()
+    # Its place known, the line must not have been drawn after the winning move.
+    if text_drawn(after_capture, session.tree.find("label", WINNER_LINE)):
+        raise e2e.Failure("the winner line was drawn on the winning move itself")
 
     # The board still answers.
     e2e.press_start_game(session)
