@@ -20,9 +20,6 @@ import time
 
 import play_one_move as e2e
 
-# The board's squares, relative to the board window, in logical pixels.
-BOARD_AREA = (248, 152, 248 + 8 * 32, 152 + 8 * 32)
-
 
 def read_bmp(path):
     """A 24-bit BMP as rows of (r, g, b), top row first."""
@@ -42,26 +39,32 @@ def read_bmp(path):
 
 
 def open_started_board(session, program, scale):
-    """Starts the program, opens the board and starts a game; the board's origin on screen."""
-    frame, origin = e2e.start_and_open_board(session, program)
-    e2e.press_start_game(session, origin, scale)
+    """Starts the program, opens the board and starts a game; gives the
+    squares' places on screen."""
+    session.scale = scale
+    frame, _ = e2e.start_and_open_board(session, program)
+    e2e.press_start_game(session)
     # A window manager gives the frame back the keyboard when the message
     # closes; there is none here.
     session.xdotool("windowfocus", frame)
+    squares = session.squares()
 
     def started():
         shot = session.screenshot("started")
-        x, y = e2e.square_origin(9)
-        return shot.at(origin[0] + scale * (x + 16), origin[1] + scale * (y + 16)) == e2e.YELLOW
+        x, y = squares[9]
+        return shot.at(x + scale * 16, y + scale * 16) == e2e.YELLOW
 
     session.wait_for("the start position", started)
-    return origin
+    return squares
 
 
-def board_pixels(shot, origin):
-    left, top, right, bottom = BOARD_AREA
-    return [shot.at(origin[0] + x, origin[1] + y)
-            for y in range(top, bottom) for x in range(left, right)]
+def board_pixels(shot, squares):
+    """The pixels of the eight by eight squares."""
+    left = min(x for x, _ in squares.values())
+    top = min(y for _, y in squares.values())
+    right = max(x for x, _ in squares.values()) + e2e.SQUARE_SIDE
+    bottom = max(y for _, y in squares.values()) + e2e.SQUARE_SIDE
+    return [shot.at(x, y) for y in range(top, bottom) for x in range(left, right)]
 
 
 def journal_bytes(work):
@@ -70,7 +73,7 @@ def journal_bytes(work):
         return f.read()
 
 
-def play_by_keys(session, origin):
+def play_by_keys(session, squares):
     # Focus on Start Game after the message: Tab enters the board on square 0.
     for keys in ("Tab", "Up Right space Up space",       # step 9 -> 17
                  "space Up Up Up Up space",              # far capture 17 -> 49
@@ -82,17 +85,12 @@ def play_by_keys(session, origin):
     time.sleep(0.5)
 
 
-def play_by_mouse(session, origin):
-    def centre(square):
-        x, y = e2e.square_origin(square)
-        return origin[0] + x + 16, origin[1] + y + 16
-
-    session.drag(centre(9), centre(17))
+def play_by_mouse(session, squares):
+    session.drag(e2e.square_centre(squares, 9), e2e.square_centre(squares, 17))
     time.sleep(0.3)
-    session.drag(centre(17), centre(49))
+    session.drag(e2e.square_centre(squares, 17), e2e.square_centre(squares, 49))
     time.sleep(0.3)
-    session.click(origin[0] + e2e.CANCEL_LAST_MOVE_BUTTON[0],
-                  origin[1] + e2e.CANCEL_LAST_MOVE_BUTTON[1])
+    session.click_control("push button", "Cancel Last Move")
     time.sleep(0.5)
 
 
@@ -108,56 +106,51 @@ def program_folder(program, pictures):
     return work, installed
 
 
-def one_game(program, pictures, play):
+def one_game(program, pictures, play, folders):
     work, installed = program_folder(program, pictures)
+    folders.append(work)
     session = e2e.Session(work)
     try:
-        origin = open_started_board(session, installed, 1)
-        play(session, origin)
+        squares = open_started_board(session, installed, 1)
+        play(session, squares)
         shot = session.screenshot("played")
-        return work, journal_bytes(work), board_pixels(shot, origin)
+        return journal_bytes(work), board_pixels(shot, squares)
     finally:
         session.stop()
 
 
-def keyboard_game(program, pictures):
-    key_work, key_journal, key_board = one_game(program, pictures, play_by_keys)
-    mouse_work, mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse)
+def keyboard_game(program, pictures, folders):
+    key_journal, key_board = one_game(program, pictures, play_by_keys, folders)
+    mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse, folders)
     if b"49" not in key_journal:
-        raise e2e.Failure("the capture was not journalled: %r (kept in %s)" %
-                          (key_journal, key_work))
+        raise e2e.Failure("the capture was not journalled: %r" % key_journal)
     if key_journal != mouse_journal:
-        raise e2e.Failure("journal by keyboard %r, by mouse %r (kept in %s and %s)" %
-                          (key_journal, mouse_journal, key_work, mouse_work))
+        raise e2e.Failure("journal by keyboard %r, by mouse %r" % (key_journal, mouse_journal))
     if key_board != mouse_board:
-        raise e2e.Failure("the boards differ after the same moves (kept in %s and %s)" %
-                          (key_work, mouse_work))
-    shutil.rmtree(key_work, ignore_errors=True)
-    shutil.rmtree(mouse_work, ignore_errors=True)
+        raise e2e.Failure("the boards differ after the same moves")
     print("the keyboard game journalled and showed what the mouse game did")
 
 
-def crisp_piece(program, pictures):
+def crisp_piece(program, pictures, folders):
     e2e.SCREEN = (2048, 1536)
     work, installed = program_folder(program, pictures)
+    folders.append(work)
     session = e2e.Session(work)
     session.env["QT_SCALE_FACTOR"] = "2"
     try:
-        origin = open_started_board(session, installed, 2)
+        squares = open_started_board(session, installed, 2)
         shot = session.screenshot("dense")
     finally:
         session.stop()
     expected = read_bmp(os.path.join(pictures, "YellowB@2x.bmp"))
-    x, y = e2e.square_origin(9)
-    left, top = origin[0] + 2 * x, origin[1] + 2 * y
+    left, top = squares[9]
     shown = [[shot.at(left + i, top + j) for i in range(64)] for j in range(64)]
     if shown != expected:
-        raise e2e.Failure("square 9 does not show YellowB@2x.bmp (kept in %s)" % work)
+        raise e2e.Failure("square 9 does not show YellowB@2x.bmp")
     doubled = all(shown[j][i] == shown[j][i + 1] == shown[j + 1][i] == shown[j + 1][i + 1]
                   for j in range(0, 64, 2) for i in range(0, 64, 2))
     if doubled:
-        raise e2e.Failure("square 9 shows doubled pixels (kept in %s)" % work)
-    shutil.rmtree(work, ignore_errors=True)
+        raise e2e.Failure("square 9 shows doubled pixels")
     print("at scale factor 2 the piece shows its double-resolution picture")
 
 
@@ -171,11 +164,19 @@ def main():
             print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
                   file=sys.stderr)
             return 1
+    folders = []  # the games' program folders, removed in the end
     try:
-        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures)
+        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures, folders)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
+        for number, work in enumerate(folders, 1):
+            print("game %d: screenshots and the program's output are kept in %s" %
+                  (number, e2e.keep_for_diagnosis(work, "%s-failure-%d" % (case, number))),
+                  file=sys.stderr)
         return 1
+    finally:
+        for work in folders:
+            shutil.rmtree(work, ignore_errors=True)
     return 0
 
 

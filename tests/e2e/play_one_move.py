@@ -2,8 +2,10 @@
 """Plays one move of Kelvor on a real X display, as a person would.
 
 The program runs unchanged from a directory of its own, on an X server started
-here. Mouse and keyboard input go through the X server (xdotool); what the
-program shows is read back from screenshots of the whole screen.
+here. Controls and squares are found by role and name in the program's
+accessibility tree, on buses of the test's own; mouse and keyboard input go
+through the X server (xdotool); what the program shows is read back from
+screenshots of the whole screen.
 
 Usage: play_one_move.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
@@ -15,20 +17,16 @@ import sys
 import tempfile
 import time
 
+from accessibility_tree import AccessibilityTree, centre
+from servers import Failure, start_server, stop_processes, wait_for
+
 
 PICTURES = ["board2.bmp", "board3.bmp", "YellowB.bmp", "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"]
 JOURNAL_AFTER_MOVE = (b" 9 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n"
                       b" 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n")
 SCREEN = (1024, 768)
 
-# The board window's layout in pixels, relative to its top-left corner.
-START_GAME_BUTTON = (376, 104)
-CANCEL_LAST_MOVE_BUTTON = (132, 260)
 SQUARE_SIDE = 32  # the picture; the view is one pixel larger
-
-
-def square_origin(square):
-    return 248 + 32 * (square % 8), 376 - 32 * (square // 8)
 
 
 BLACK = (0, 0, 0)
@@ -36,10 +34,6 @@ RED = (255, 0, 0)
 YELLOW = (255, 255, 0)
 PALE_YELLOW = (255, 255, 128)
 WELCOME_CYAN = (192, 255, 255)
-
-
-class Failure(Exception):
-    pass
 
 
 class Screenshot:
@@ -88,35 +82,40 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.processes = []
         self.shots = 0
+        self.scale = 1  # screen pixels per device-independent pixel
+        self.tree = None  # the accessibility tree controls are found in
 
     def start_display(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(server)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+        # No reset when the last client leaves: the accessibility bus's
+        # launcher may come and go before the program connects.
+        self.env["DISPLAY"] = ":" + start_server(
+            self.processes, "Xvfb",
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp", "-noreset"])
 
     def start_program(self, program):
         log = open(os.path.join(self.work, "kelvor.log"), "wb")
         self.processes.append(subprocess.Popen([program], cwd=self.work, env=self.env,
                                                stdout=log, stderr=subprocess.STDOUT))
 
+    def start_accessibility(self):
+        """A session bus and an accessibility bus of the session's own, with
+        the program's accessibility tree on it; their sockets live in the
+        session's folder."""
+        self.tree = AccessibilityTree(self.env, os.path.join(self.work, "accessibility"),
+                                      os.path.join(self.work, "at-spi.log"), self.processes,
+                                      scale=self.scale)
+        self.tree.start()
+
+    def click_control(self, role, name):
+        """Clicks the middle of the control with this role and name."""
+        self.click(*centre(self.tree.find(role, name)))
+
+    def squares(self):
+        return self.tree.squares()
+
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(self.processes)
 
     def xdotool(self, *args):
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
@@ -133,15 +132,7 @@ class Session:
             f.write(ppm)
         return shot
 
-    def wait_for(self, what, test, timeout=15):
-        deadline = time.monotonic() + timeout
-        while True:
-            result = test()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise Failure("timed out waiting for " + what)
-            time.sleep(0.2)
+    wait_for = staticmethod(wait_for)
 
     def click(self, x, y):
         self.xdotool("mousemove", x, y)
@@ -208,12 +199,15 @@ def expect_color(shot, where, x, y, color):
         raise Failure("%s: pixel (%d, %d) is %s, expected %s" % (where, x, y, actual, color))
 
 
-def square_colors(shot, origin, square):
+def square_centre(squares, square):
+    x, y = squares[square]
+    return x + SQUARE_SIDE // 2, y + SQUARE_SIDE // 2
+
+
+def square_colors(shot, squares, square):
     """The colour at the centre of a square view and near its corner."""
-    x, y = square_origin(square)
-    x += origin[0]
-    y += origin[1]
-    return shot.at(x + SQUARE_SIDE // 2, y + SQUARE_SIDE // 2), shot.at(x + 2, y + 2)
+    x, y = squares[square]
+    return shot.at(*square_centre(squares, square)), shot.at(x + 2, y + 2)
 
 
 def show_maximised_frame(session):
@@ -244,8 +238,7 @@ def open_board_from_menu(session, origin):
     items = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
     if len(items) != 4:
         raise Failure("expected the four menu items Help, Start, About, Exit; found %s" % items)
-    start = items[1]
-    session.click((start[0] + start[1]) // 2, origin[1] // 2)
+    session.click_control("menu item", "Start")
     session.wait_for("the Playing Board window",
                      lambda: session.screenshot("board").at(origin[0] + 5, origin[1] + 5)
                      != WELCOME_CYAN)
@@ -255,6 +248,7 @@ def start_and_open_board(session, program):
     """Starts the program on a display of its own and opens the Playing Board;
     gives the frame's window id and the work area's top left corner."""
     session.start_display()
+    session.start_accessibility()
     session.start_program(program)
     frame = show_maximised_frame(session)
     origin = welcome_origin(session)
@@ -262,10 +256,9 @@ def start_and_open_board(session, program):
     return frame, origin
 
 
-def press_start_game(session, origin, scale=1):
+def press_start_game(session):
     """Clicks Start Game and answers the first player's message with Return."""
-    session.click(origin[0] + scale * START_GAME_BUTTON[0],
-                  origin[1] + scale * START_GAME_BUTTON[1])
+    session.click_control("push button", "Start Game")
     session.wait_for("the first player's message", lambda: session.xdotool(
         "search", "--onlyvisible", "--name", "^Kelvor$"))
     time.sleep(0.3)
@@ -275,28 +268,25 @@ def press_start_game(session, origin, scale=1):
 
 
 def play(session, program):
-    _, origin = start_and_open_board(session, program)
-
-    shot = session.screenshot("before-start")
+    start_and_open_board(session, program)
+    before_start = session.screenshot("before-start")
+    press_start_game(session)
+    # The squares have a place on screen only once they show.
+    squares = session.squares()
     for square in (0, 9, 17):
-        centre, _ = square_colors(shot, origin, square)
+        centre, _ = square_colors(before_start, squares, square)
         if centre in (YELLOW, PALE_YELLOW):
             raise Failure("square %d is shown before Start Game" % square)
 
-    press_start_game(session, origin)
-
     def start_position_shown():
         shot = session.screenshot("started")
-        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
-                square_colors(shot, origin, 17) == (RED, RED) and
-                square_colors(shot, origin, 0) == (YELLOW, BLACK))
+        return (square_colors(shot, squares, 9) == (YELLOW, BLACK) and
+                square_colors(shot, squares, 17) == (RED, RED) and
+                square_colors(shot, squares, 0) == (YELLOW, BLACK))
 
     session.wait_for("the start position", start_position_shown)
 
-    x9, y9 = square_origin(9)
-    x17, y17 = square_origin(17)
-    session.drag((origin[0] + x9 + 16, origin[1] + y9 + 16),
-                 (origin[0] + x17 + 16, origin[1] + y17 + 16))
+    session.drag(square_centre(squares, 9), square_centre(squares, 17))
 
     journal = os.path.join(session.work, "LastMove.dat")
 
@@ -310,30 +300,29 @@ def play(session, program):
 
     def moved():
         shot = session.screenshot("moved")
-        return (square_colors(shot, origin, 9) == (BLACK, BLACK) and
-                square_colors(shot, origin, 17) == (PALE_YELLOW, RED))
+        return (square_colors(shot, squares, 9) == (BLACK, BLACK) and
+                square_colors(shot, squares, 17) == (PALE_YELLOW, RED))
 
     try:
         session.wait_for("the pictures of the move", moved, timeout=5)
     except Failure:
         shot = session.screenshot("moved")
         raise Failure("after the move square 9 shows %s and square 17 %s" %
-                      (square_colors(shot, origin, 9), square_colors(shot, origin, 17)))
+                      (square_colors(shot, squares, 9), square_colors(shot, squares, 17)))
 
-    session.click(origin[0] + CANCEL_LAST_MOVE_BUTTON[0],
-                  origin[1] + CANCEL_LAST_MOVE_BUTTON[1])
+    session.click_control("push button", "Cancel Last Move")
 
     def cancelled():
         shot = session.screenshot("cancelled")
-        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
-                square_colors(shot, origin, 17) == (RED, RED))
+        return (square_colors(shot, squares, 9) == (YELLOW, BLACK) and
+                square_colors(shot, squares, 17) == (RED, RED))
 
     try:
         session.wait_for("the squares to be restored", cancelled, timeout=5)
     except Failure:
         shot = session.screenshot("cancelled")
         raise Failure("after Cancel Last Move square 9 shows %s and square 17 %s" %
-                      (square_colors(shot, origin, 9), square_colors(shot, origin, 17)))
+                      (square_colors(shot, squares, 9), square_colors(shot, squares, 17)))
     if journal_bytes() != JOURNAL_AFTER_MOVE:
         raise Failure("Cancel Last Move changed the journal: %r" % journal_bytes())
 
@@ -349,22 +338,18 @@ def main():
                   file=sys.stderr)
             return 1
 
-    work = tempfile.mkdtemp(prefix="kelvor-e2e-")
-    installed = os.path.join(work, "kelvor")
-    shutil.copy2(program, installed)
-    for name in PICTURES:
-        shutil.copy2(os.path.join(pictures, name), work)
-
+    work, installed = program_folder(program, pictures, "kelvor-e2e-")
     session = Session(work)
     try:
         play(session, installed)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the program's output are kept in " + work, file=sys.stderr)
+        print("screenshots and the program's output are kept in " +
+              keep_for_diagnosis(work, "play-one-move-failure"), file=sys.stderr)
         return 1
     finally:
         session.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("one move played, journalled and cancelled")
     return 0
 

@@ -10,12 +10,12 @@ can be read back. Nothing is left behind when the desktop stops.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
 import play_one_move as e2e
+from accessibility_tree import AccessibilityTree
 
 # Orca's debug log is opened block-buffered; this starts Orca with it
 # line-buffered, and without the finest levels, which slow Orca down.
@@ -117,40 +117,14 @@ class Desktop(e2e.Session):
         self.processes.append(process)
         return process
 
-    def start_session_bus(self):
-        read_end, write_end = os.pipe()
-        bus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             "--address=unix:path=" + os.path.join(self.home, "runtime", "bus"),
-             "--print-address=%d" % write_end],
-            pass_fds=(write_end,), env=self.env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, start_new_session=True)
-        self.processes.append(bus)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            address = pipe.readline().strip()
-        if not address:
-            raise e2e.Failure("the session bus did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
-    def accessibility_bus(self):
-        """The accessibility bus's address, once its launcher answers."""
-        def address():
-            result = subprocess.run(
-                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                env=self.env, capture_output=True, text=True, timeout=10)
-            return result.stdout.strip() if result.returncode == 0 else None
-        return self.wait_for("the accessibility bus", address)
-
     def start(self):
         self.write(".asoundrc", ASOUNDRC)
         self.write("config/speech-dispatcher/speechd.conf", SPEECHD_CONF)
         self.write("data/orca/user-settings.conf", ORCA_SETTINGS)
         self.start_display()
-        self.start_session_bus()
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi")
-        self.a11y_address = self.accessibility_bus()
+        self.tree = AccessibilityTree(self.env, os.path.join(self.home, "runtime"),
+                                      os.path.join(self.home, "at-spi.log"), self.processes)
+        self.tree.start()
         self.spawn(["openbox", "--sm-disable"], "openbox")
         self.spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
                     "--communication-method", "unix_socket",
@@ -208,23 +182,6 @@ class Desktop(e2e.Session):
             raise e2e.Failure("after %s Orca said %s; expected %s" % (keys, self.spoken(), expected))
 
     def stop(self):
-        # Each helper leads a process group of its own, with whatever it started.
-        for process in reversed(self.processes):
-            self.signal(process, signal.SIGTERM)
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.signal(process, signal.SIGKILL)
-                process.wait()
+        super().stop()
         if not os.environ.get("KELVOR_KEEP_DESKTOP"):
             shutil.rmtree(self.home, ignore_errors=True)
-
-    @staticmethod
-    def signal(process, number):
-        try:
-            if os.getpgid(process.pid) == process.pid:
-                os.killpg(process.pid, number)
-            else:
-                process.send_signal(number)
-        except ProcessLookupError:
-            pass

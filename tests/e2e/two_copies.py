@@ -17,9 +17,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play_one_move import (BLACK, CANCEL_LAST_MOVE_BUTTON, PALE_YELLOW, PICTURES, RED,  # noqa: E402
-                           YELLOW, Failure, Session, press_start_game, square_colors,
-                           square_origin, start_and_open_board)
+from play_one_move import (BLACK, PALE_YELLOW, PICTURES, RED, YELLOW, Failure,  # noqa: E402
+                           Session, keep_for_diagnosis, press_start_game, square_centre,
+                           square_colors, start_and_open_board)
 
 BLUE = (0, 0, 255)
 FOLDER_NAME = b"lat\xfcn"
@@ -53,31 +53,30 @@ def turkish_locale(work):
 
 
 def open_board(session, program):
-    """Starts the program, opens the Playing Board and presses Start Game; gives its origin."""
-    _, origin = start_and_open_board(session, program)
-    press_start_game(session, origin)
+    """Starts the program, opens the Playing Board and presses Start Game;
+    gives the squares' places on screen."""
+    start_and_open_board(session, program)
+    press_start_game(session)
+    squares = session.squares()
 
     def start_position_shown():
         shot = session.screenshot("started")
         # Square 48 holds White on black: the supplied picture, found as "WHITEB.BMP".
-        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
-                square_colors(shot, origin, 17) == (RED, RED) and
-                square_colors(shot, origin, 48)[1] == BLUE)
+        return (square_colors(shot, squares, 9) == (YELLOW, BLACK) and
+                square_colors(shot, squares, 17) == (RED, RED) and
+                square_colors(shot, squares, 48)[1] == BLUE)
 
     try:
         session.wait_for("the start position with the supplied pictures", start_position_shown)
     except Failure:
         shot = session.screenshot("started")
         raise Failure("at the start square 9 shows %s and square 48 %s" %
-                      (square_colors(shot, origin, 9), square_colors(shot, origin, 48)))
-    return origin
+                      (square_colors(shot, squares, 9), square_colors(shot, squares, 48)))
+    return squares
 
 
-def move(session, origin, source, target):
-    xs, ys = square_origin(source)
-    xt, yt = square_origin(target)
-    session.drag((origin[0] + xs + 16, origin[1] + ys + 16),
-                 (origin[0] + xt + 16, origin[1] + yt + 16))
+def move(session, squares, source, target):
+    session.drag(square_centre(squares, source), square_centre(squares, target))
 
 
 def play(a, b, program, journal):
@@ -90,30 +89,30 @@ def play(a, b, program, journal):
                 return False
         return test
 
-    origin_a = open_board(a, program)
-    move(a, origin_a, 9, 17)
+    squares_a = open_board(a, program)
+    move(a, squares_a, 9, 17)
     a.wait_for("A's first move in the program folder's journal", journal_holds(STEP_9_17), 10)
-    move(a, origin_a, 17, 25)
+    move(a, squares_a, 17, 25)
     a.wait_for("A's second move in the journal", journal_holds(STEP_17_25), 10)
 
-    origin_b = open_board(b, program)
-    move(b, origin_b, 9, 17)
+    squares_b = open_board(b, program)
+    move(b, squares_b, 9, 17)
     b.wait_for("B's move in the journal", journal_holds(STEP_9_17), 10)
 
-    a.click(origin_a[0] + CANCEL_LAST_MOVE_BUTTON[0], origin_a[1] + CANCEL_LAST_MOVE_BUTTON[1])
+    a.click_control("push button", "Cancel Last Move")
 
     def cancelled():
         shot = a.screenshot("cancelled")
-        return (square_colors(shot, origin_a, 9) == (BLACK, BLACK) and
-                square_colors(shot, origin_a, 17) == (PALE_YELLOW, RED) and
-                square_colors(shot, origin_a, 25) == (BLACK, BLACK))
+        return (square_colors(shot, squares_a, 9) == (BLACK, BLACK) and
+                square_colors(shot, squares_a, 17) == (PALE_YELLOW, RED) and
+                square_colors(shot, squares_a, 25) == (BLACK, BLACK))
 
     try:
         a.wait_for("A's own last move to be taken back", cancelled, timeout=5)
     except Failure:
         shot = a.screenshot("cancelled")
         raise Failure("after Cancel in A squares 9, 17, 25 show %s, %s, %s" %
-                      tuple(square_colors(shot, origin_a, s) for s in (9, 17, 25)))
+                      tuple(square_colors(shot, squares_a, s) for s in (9, 17, 25)))
 
 
 def main():
@@ -143,20 +142,23 @@ def main():
     # Each copy starts from a folder of its own, so a journal that missed the
     # program folder would land there.
     a, b = Session(os.path.join(work, "a")), Session(os.path.join(work, "b"))
+    for session in (a, b):
+        os.mkdir(session.work)
     try:
         locale_env = turkish_locale(work)
         for session in (a, b):
-            os.mkdir(session.work)
             session.env.update(locale_env)
         play(a, b, installed, os.path.join(folder, b"LastMove.dat"))
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the programs' output are kept in " + work, file=sys.stderr)
+        print("screenshots and the programs' output are kept in %s and %s" %
+              (keep_for_diagnosis(a.work, "two-copies-failure-a"),
+               keep_for_diagnosis(b.work, "two-copies-failure-b")), file=sys.stderr)
         return 1
     finally:
         b.stop()
         a.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("two copies in one folder: Cancel took back each copy's own move")
     return 0
 

@@ -21,8 +21,7 @@ import time
 import play_one_move as e2e
 
 SINK = "kelvor_test"
-# The winner line's label, relative to the board window's top left corner.
-WINNER_LINE = (200, 16, 200 + 353, 16 + 49)
+WINNER_LINE = "The Winner is YELLOW."
 
 
 class SoundServer:
@@ -81,30 +80,33 @@ def listen(server, session, name, action, shown):
     return loudest_sample(path)
 
 
-def drag_square(session, origin, source, target):
-    sx, sy = e2e.square_origin(source)
-    tx, ty = e2e.square_origin(target)
-    session.drag((origin[0] + sx + 16, origin[1] + sy + 16),
-                 (origin[0] + tx + 16, origin[1] + ty + 16))
+def drag_square(session, squares, source, target):
+    session.drag(e2e.square_centre(squares, source), e2e.square_centre(squares, target))
 
 
-def winner_line_shown(session, origin):
-    shot = session.screenshot("winner")
-    left, top, right, bottom = WINNER_LINE
-    return any(sum(shot.at(origin[0] + x, origin[1] + y)) < 200
-               for y in range(top, bottom) for x in range(left, right, 2))
+def text_drawn(shot, box):
+    """Whether dark text shows in the box (left, top, width, height)."""
+    left, top, width, height = box
+    return any(sum(shot.at(x, y)) < 200
+               for y in range(top, top + height) for x in range(left, left + width, 2))
+
+
+def named_winner_lines(session):
+    return [a for a in session.tree.objects()
+            if a.role == "label" and a.name.startswith("The Winner is")]
 
 
 def play(session, program, server):
-    _, origin = e2e.start_and_open_board(session, program)
-    e2e.press_start_game(session, origin)
+    e2e.start_and_open_board(session, program)
+    e2e.press_start_game(session)
+    squares = session.squares()
     session.wait_for("the start position", lambda: e2e.square_colors(
-        session.screenshot("started"), origin, 0) == (e2e.YELLOW, e2e.BLACK))
+        session.screenshot("started"), squares, 0) == (e2e.YELLOW, e2e.BLACK))
 
     # Yellow on square 0 takes White on square 57, on the top row: no winner yet.
-    capture = lambda: drag_square(session, origin, 0, 57)
+    capture = lambda: drag_square(session, squares, 0, 57)
     captured = lambda: session.wait_for("the capture", lambda: e2e.square_colors(
-        session.screenshot("captured"), origin, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
+        session.screenshot("captured"), squares, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
     if server:
         loudest = listen(server, session, "capture", capture, captured)
         if loudest > 64:
@@ -112,13 +114,14 @@ def play(session, program, server):
     else:
         capture()
         captured()
-    if winner_line_shown(session, origin):
+    after_capture = session.screenshot("after-capture")
+    if named_winner_lines(session):
         raise e2e.Failure("the winner was announced on the winning move itself")
 
     # The next drop announces the winner.
-    announce = lambda: drag_square(session, origin, 9, 17)
-    announced = lambda: session.wait_for("the winner line",
-                                         lambda: winner_line_shown(session, origin))
+    announce = lambda: drag_square(session, squares, 9, 17)
+    announced = lambda: session.wait_for("the winner line", lambda: text_drawn(
+        session.screenshot("winner"), session.tree.find("label", WINNER_LINE)))
     if server:
         loudest = listen(server, session, "winner", announce, announced)
         if loudest < 1000:
@@ -126,9 +129,12 @@ def play(session, program, server):
     else:
         announce()
         announced()
+    # Its place known, the line must not have been drawn after the winning move.
+    if text_drawn(after_capture, session.tree.find("label", WINNER_LINE)):
+        raise e2e.Failure("the winner line was drawn on the winning move itself")
 
     # The board still answers.
-    e2e.press_start_game(session, origin)
+    e2e.press_start_game(session)
 
 
 def main():

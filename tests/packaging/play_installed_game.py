@@ -7,7 +7,9 @@ new game and moves again. Then root, who could write the program's folder,
 plays one move from a fresh home of its own. Each record must live in the
 player's own state folder, ~/.local/state/kelvor/LastMove.dat, owned by that
 player, and nothing may appear or change in the program's folder. Run as root;
-the game runs as USER, then as root.
+the game runs as USER, then as root. Each player has a session bus and an
+accessibility bus of its own, where the test finds the game's controls and
+squares.
 
 Usage: play_installed_game.py LAUNCHER PROGRAM_FOLDER USER
 """
@@ -22,10 +24,11 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from accessibility_tree import AccessibilityTree  # noqa: E402
 from play_one_move import (BLACK, JOURNAL_AFTER_MOVE, PALE_YELLOW, RED, SCREEN,  # noqa: E402
-                           WELCOME_CYAN, YELLOW, Failure, Session, menu_items, open_board_from_menu,
-                           press_start_game, show_maximised_frame, square_colors, square_origin,
-                           welcome_origin)
+                           WELCOME_CYAN, YELLOW, Failure, Session, keep_for_diagnosis, menu_items,
+                           open_board_from_menu, press_start_game, show_maximised_frame,
+                           square_centre, square_colors, welcome_origin)
 
 GAME_START_FIRST_LINE = b" 99 \r\n"  # a new game's record: no move yet
 STATE_JOURNAL = os.path.join(".local", "state", "kelvor", "LastMove.dat")
@@ -57,20 +60,30 @@ class Player:
         self.launcher = launcher
         self.account = pwd.getpwnam(user)
         self.home = home
+        self.as_player = ["setpriv", "--reuid=%d" % self.account.pw_uid,
+                          "--regid=%d" % self.account.pw_gid, "--clear-groups"]
         self.runs = 0
         self.process = None
+        self.env = None
+        self.tree = None
 
     def start(self):
         self.runs += 1
-        runtime = os.path.join(self.home, ".runtime")
-        env = {"DISPLAY": self.session.env["DISPLAY"], "HOME": self.home,
-               "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games",
-               "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": runtime}
+        if self.tree is None:
+            runtime = os.path.join(self.home, ".runtime")
+            self.env = {"DISPLAY": self.session.env["DISPLAY"], "HOME": self.home,
+                        "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games",
+                        "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": runtime}
+            self.tree = AccessibilityTree(
+                self.env, runtime,
+                os.path.join(self.session.work, "at-spi-%s.log" % self.account.pw_name),
+                self.session.processes, self.as_player)
+            self.tree.start()
+        # The session finds controls in this player's tree.
+        self.session.tree = self.tree
         log = open(self.log_path(), "wb")
-        self.process = subprocess.Popen(
-            ["setpriv", "--reuid=%d" % self.account.pw_uid, "--regid=%d" % self.account.pw_gid,
-             "--clear-groups", self.launcher],
-            cwd=self.home, env=env, stdout=log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen(self.as_player + [self.launcher], cwd=self.home,
+                                        env=self.env, stdout=log, stderr=subprocess.STDOUT)
         self.session.processes.append(self.process)
 
     def log_path(self):
@@ -105,43 +118,43 @@ def welcome_area(session):
     return box if box and box[2] - box[0] > SCREEN[0] // 2 else None
 
 
-def click_menu(session, origin, name, count, index):
-    """Clicks item `index` of a menu bar expected to hold `count` items."""
+def click_menu(session, origin, name, count):
+    """Clicks the item `name` of a menu bar that shows `count` items."""
     def items():
         found = menu_items(session.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
         return found if len(found) == count else None
-    item = session.wait_for("a menu bar of %d items with %s" % (count, name), items)[index]
-    session.click((item[0] + item[1]) // 2, origin[1] // 2)
+    session.wait_for("a menu bar of %d items with %s" % (count, name), items)
+    session.click_control("menu item", name)
 
 
-def start_game(session, origin):
-    press_start_game(session, origin)
+def start_game(session):
+    """Presses Start Game; gives the squares' places on screen."""
+    press_start_game(session)
+    squares = session.squares()
 
     def start_position_shown():
         shot = session.screenshot("started")
-        return (square_colors(shot, origin, 9) == (YELLOW, BLACK) and
-                square_colors(shot, origin, 17) == (RED, RED))
+        return (square_colors(shot, squares, 9) == (YELLOW, BLACK) and
+                square_colors(shot, squares, 17) == (RED, RED))
     session.wait_for("the start position", start_position_shown)
+    return squares
 
 
-def move_9_to_17(session, origin):
-    x9, y9 = square_origin(9)
-    x17, y17 = square_origin(17)
-    session.drag((origin[0] + x9 + 16, origin[1] + y9 + 16),
-                 (origin[0] + x17 + 16, origin[1] + y17 + 16))
+def move_9_to_17(session, squares):
+    session.drag(square_centre(squares, 9), square_centre(squares, 17))
 
     def moved():
         shot = session.screenshot("moved")
-        return (square_colors(shot, origin, 9) == (BLACK, BLACK) and
-                square_colors(shot, origin, 17) == (PALE_YELLOW, RED))
+        return (square_colors(shot, squares, 9) == (BLACK, BLACK) and
+                square_colors(shot, squares, 17) == (PALE_YELLOW, RED))
     session.wait_for("the pictures of the move 9 to 17", moved, timeout=5)
 
 
 def quit_game(session, player, origin):
     """Exit in the board's menu closes the board; Exit in the frame's menu ends the game."""
-    click_menu(session, origin, "Exit", 2, 1)
+    click_menu(session, origin, "Exit", 2)
     session.wait_for("the welcome screen after the board closed", lambda: welcome_area(session))
-    click_menu(session, origin, "Exit", 4, 3)
+    click_menu(session, origin, "Exit", 4)
     try:
         code = player.process.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -179,8 +192,8 @@ def play_one_move(session, player, program_folder, what):
     """Starts the game, plays one move, sees its record kept and quits."""
     player.start()
     origin = open_board(session)
-    start_game(session, origin)
-    move_9_to_17(session, origin)
+    squares = start_game(session)
+    move_9_to_17(session, squares)
     expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE, what)
     quit_game(session, player, origin)
 
@@ -196,11 +209,11 @@ def play(session, player, root, program_folder):
     if player.journal() != JOURNAL_AFTER_MOVE:
         raise Failure("the restarted game changed the record before any move: %r" %
                       player.journal())
-    start_game(session, origin)
+    squares = start_game(session)
     expect_journal(player, program_folder,
                    lambda record: record.startswith(GAME_START_FIRST_LINE),
                    "after the second run's Start Game")
-    move_9_to_17(session, origin)
+    move_9_to_17(session, squares)
     expect_journal(player, program_folder, lambda record: record == JOURNAL_AFTER_MOVE,
                    "after the second run's move")
     quit_game(session, player, origin)
@@ -250,13 +263,13 @@ def main():
         with open(os.path.join(work, "home.txt"), "w") as listing:
             listing.write("\n".join(sorted(snapshot(home))) + "\n")
         print("screenshots, the game's output and the list of the player's files are kept in " +
-              work, file=sys.stderr)
+              keep_for_diagnosis(work, "installed-game-failure"), file=sys.stderr)
         return 1
     finally:
         session.stop()
         shutil.rmtree(home, ignore_errors=True)
         shutil.rmtree(root_home, ignore_errors=True)
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("played as %s twice and as root once; each record stayed in ~/%s" %
           (user, STATE_JOURNAL))
     return 0

@@ -11,6 +11,10 @@ Checked: the window's app id, the frame menu, the board opened from "Start",
 Start Game and its message, a keyboard move and a mouse drag with the same
 journal bytes as on X11, Cancel Last Move, the About box and Exit.
 
+Controls and squares are found by role and name in the program's
+accessibility tree, on buses of the test's own; an object's place on screen is
+its offset in its window plus the window's place in the compositor's tree.
+
 Usage: play_on_wayland.py KELVOR_EXECUTABLE PICTURE_DIRECTORY VIRTUAL_POINTER
 """
 
@@ -23,8 +27,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import play_one_move as e2e  # noqa: E402
+from accessibility_tree import AccessibilityTree, centre  # noqa: E402
+from servers import stop_processes, wait_for  # noqa: E402
 
 SCREEN = (1024, 768)
+GAPS = 20
 APP_ID = "io.github.kelvor.Kelvor"
 ABOUT_LOGO_GREY = (192, 192, 192)
 LEAKS_OF_QT_WAYLAND = os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -48,6 +55,9 @@ class Desktop:
                     "XDG_RUNTIME_DIR": self.runtime, "LANG": "C.UTF-8"}
         self.processes = []
         self.shots = 0
+        self.tree = AccessibilityTree(self.env, self.runtime, os.path.join(work, "at-spi.log"),
+                                      self.processes, self.as_user,
+                                      window_places=self.window_places)
 
     def start(self, command, **options):
         process = subprocess.Popen(self.as_user + command, env=self.env, cwd=self.work,
@@ -65,6 +75,9 @@ class Desktop:
             f.write("output HEADLESS-1 mode %dx%d\n" % SCREEN)
             f.write("default_border none\ndefault_floating_border none\n")
             f.write("focus_follows_mouse no\nxwayland disable\n")
+            # The frame away from the screen's corner, where the program
+            # believes its windows are.
+            f.write("gaps outer %d\n" % GAPS)
         if os.getuid() == 0:
             os.chown(config, 65534, 65534)
         env = dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
@@ -85,8 +98,8 @@ class Desktop:
         self.env["WAYLAND_DISPLAY"] = sockets[0]
         self.env["SWAYSOCK"] = os.path.join(self.runtime, swaysock[0])
 
-    # Ends what it started, the last first, as the X11 session does.
-    stop = e2e.Session.stop
+    def stop(self):
+        stop_processes(self.processes)
 
     def screenshot(self, name):
         ppm = self.run(["grim", "-t", "ppm", "-"]).stdout
@@ -108,6 +121,11 @@ class Desktop:
 
         walk(tree)
         return found
+
+    def window_places(self):
+        """Each window's top left corner on screen, by title. A Wayland client
+        does not know where its windows are; the compositor does."""
+        return {name: (rect["x"], rect["y"]) for _, name, rect in self.windows()}
 
     def hold_keyboard(self):
         """Keeps a virtual keyboard in the seat for the whole test. A client
@@ -160,24 +178,9 @@ class Pointer:
         self.move(SCREEN[0] - 1, SCREEN[1] - 1)
 
 
-def wait_for(what, test, timeout=15):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise e2e.Failure("timed out waiting for " + what)
-        time.sleep(0.2)
-
-
-def centre(origin, square):
-    x, y = e2e.square_origin(square)
-    return origin[0] + x + 16, origin[1] + y + 16
-
-
 def play(desktop, program, pointer_client):
     desktop.start_compositor()
+    desktop.tree.start()
     desktop.hold_keyboard()
     log = open(os.path.join(desktop.work, "kelvor.log"), "wb")
     env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
@@ -196,6 +199,14 @@ def play(desktop, program, pointer_client):
     if frame[0][0] != APP_ID:
         raise e2e.Failure("the window's app id is %r, not %r" % (frame[0][0], APP_ID))
     pointer = Pointer(desktop, pointer_client)
+    frame_left, frame_top = frame[0][2]["x"], frame[0][2]["y"]
+    if (frame_left, frame_top) != (GAPS, GAPS):
+        raise e2e.Failure("the frame is at %s, not %s" % ((frame_left, frame_top), (GAPS, GAPS)))
+
+    def menu_bar(name):
+        """The words of the frame's menu bar, left to right."""
+        return e2e.menu_items(desktop.screenshot(name), frame_left, frame_top + 2,
+                              frame_left + SCREEN[0] // 2, origin[1] - 2)
 
     def welcome_shown():
         box = desktop.screenshot("welcome").bounding_box(e2e.WELCOME_CYAN)
@@ -203,27 +214,27 @@ def play(desktop, program, pointer_client):
 
     area = wait_for("the welcome screen", welcome_shown)
     origin = area[0], area[1]
-    items = e2e.menu_items(desktop.screenshot("menu"), 0, 2, SCREEN[0] // 2, origin[1] - 2)
+    items = menu_bar("menu")
     if len(items) != 4:
         raise e2e.Failure("expected the menu Help, Start, About, Exit; found %s" % items)
-    menu_y = origin[1] // 2
 
-    def menu_click(item):
-        pointer.click((item[0] + item[1]) // 2, menu_y)
+    def click(role, name):
+        pointer.click(*centre(desktop.tree.find(role, name)))
 
-    menu_click(items[1])
+    click("menu item", "Start")
     wait_for("the Playing Board", lambda: desktop.screenshot("board").at(
         origin[0] + 5, origin[1] + 5) != e2e.WELCOME_CYAN)
 
-    pointer.click(origin[0] + e2e.START_GAME_BUTTON[0], origin[1] + e2e.START_GAME_BUTTON[1])
+    click("push button", "Start Game")
     wait_for("the first player's message",
              lambda: [w for w in desktop.windows() if w[1] == "Kelvor"])
     time.sleep(0.3)
     desktop.keys("Return")
     wait_for("the message to close",
              lambda: not [w for w in desktop.windows() if w[1] == "Kelvor"])
+    squares = desktop.tree.squares()
     wait_for("the start position", lambda: e2e.square_colors(
-        desktop.screenshot("started"), origin, 9) == (e2e.YELLOW, e2e.BLACK))
+        desktop.screenshot("started"), squares, 9) == (e2e.YELLOW, e2e.BLACK))
 
     journal = os.path.join(desktop.work, "LastMove.dat")
 
@@ -235,14 +246,13 @@ def play(desktop, program, pointer_client):
 
     def moved():
         shot = desktop.screenshot("moved")
-        return (e2e.square_colors(shot, origin, 9) == (e2e.BLACK, e2e.BLACK) and
-                e2e.square_colors(shot, origin, 17) == (e2e.PALE_YELLOW, e2e.RED))
+        return (e2e.square_colors(shot, squares, 9) == (e2e.BLACK, e2e.BLACK) and
+                e2e.square_colors(shot, squares, 17) == (e2e.PALE_YELLOW, e2e.RED))
 
     def cancel():
-        pointer.click(origin[0] + e2e.CANCEL_LAST_MOVE_BUTTON[0],
-                      origin[1] + e2e.CANCEL_LAST_MOVE_BUTTON[1])
+        click("push button", "Cancel Last Move")
         wait_for("Cancel Last Move", lambda: e2e.square_colors(
-            desktop.screenshot("cancelled"), origin, 9) == (e2e.YELLOW, e2e.BLACK))
+            desktop.screenshot("cancelled"), squares, 9) == (e2e.YELLOW, e2e.BLACK))
 
     # By keyboard: focus is on Start Game; Tab enters the board on square 0.
     os.remove(journal)
@@ -254,7 +264,7 @@ def play(desktop, program, pointer_client):
 
     # By mouse: the same move, the same bytes.
     os.remove(journal)
-    pointer.drag(centre(origin, 9), centre(origin, 17))
+    pointer.drag(e2e.square_centre(squares, 9), e2e.square_centre(squares, 17))
     wait_for("the dragged move", moved)
     if journal_bytes() != e2e.JOURNAL_AFTER_MOVE:
         raise e2e.Failure("the drag wrote %r" % journal_bytes())
@@ -263,16 +273,15 @@ def play(desktop, program, pointer_client):
         raise e2e.Failure("Cancel Last Move changed the journal: %r" % journal_bytes())
 
     # The board's own menu: Directions, Exit; Exit closes the board.
-    board_items = e2e.menu_items(desktop.screenshot("board-menu"), 0, 2, SCREEN[0] // 2,
-                                 origin[1] - 2)
+    board_items = menu_bar("board-menu")
     if len(board_items) != 2:
         raise e2e.Failure("expected the board's menu Directions, Exit; found %s" % board_items)
-    menu_click(board_items[1])
+    click("menu item", "Exit")
     wait_for("the welcome screen again", lambda: desktop.screenshot("closed").at(
         origin[0] + 5, origin[1] + 5) == e2e.WELCOME_CYAN)
 
     # About, and OK with Return.
-    menu_click(items[2])
+    click("menu item", "About")
     def about_shown():
         # The logo's grey frame; the logo itself is not in the program's folder.
         box = desktop.screenshot("about").bounding_box(ABOUT_LOGO_GREY)
@@ -284,7 +293,7 @@ def play(desktop, program, pointer_client):
         origin[0] + 5, origin[1] + 5) == e2e.WELCOME_CYAN)
 
     # Exit ends the program.
-    menu_click(items[3])
+    click("menu item", "Exit")
     try:
         code = kelvor.wait(timeout=10)
     except subprocess.TimeoutExpired:
