@@ -198,8 +198,10 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
             EXPECT_EQ(model.squareOccupant(20), Occupant::White);
         }
         // The next writer carries on from the record that is on disk; a torn
-        // one is first written whole, as the next move would.
-        if (isTorn) {
+        // one, or one over the tail of a longer one, is first written whole,
+        // as the next move would, so that a kill before the next writer
+        // begins finds exactly that record.
+        if (isTorn || overOld) {
             LastMoveJournal journal{ProgramFolder(dir.path())};
             entry.gameStart ? journal.saveGameStart(entry.model)
                             : journal.saveLastMove(entry.model);
