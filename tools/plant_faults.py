@@ -9,13 +9,17 @@ puts the file back (always: also on failure, Ctrl-C or when killed, see
 below) and says per fault:
 
   killed          a test failed (or hung past the timeout)
-  survived        every test passed: a missing test, or an equivalent fault
+  survived        every test passed: a missing test
+  equivalent      every test passed, and the fault is known to change nothing
+                  a player, a file or a caller could observe (the reason is
+                  on the list)
   not-applicable  the original text is no longer in the file exactly once,
                   or the file is gone (the code changed since the fault was
                   written)
   build-failed    the planted slip does not compile: the fault needs mending
 
-and at the end the kill rate, killed / (killed + survived).
+and at the end the kill rate, killed / (killed + survived + equivalent), and
+the same without the equivalent faults, which must be 100%.
 
 "The suite" is ctest in the build folder, by default every test except
   - the Debian package test (label "package": it installs a system package),
@@ -60,6 +64,7 @@ class Fault:
     original: str
     replacement: str
     description: str
+    equivalent: str = ""  # why nothing observable changes, where that is so
 
 
 JF = "src/journal/journal_file.cpp"
@@ -73,6 +78,8 @@ TP = "src/journal/trusted_path.cpp"
 CL = "src/game/cancel_last_move.cpp"
 KB = "src/ui/board/board_keyboard.cpp"
 PL = "src/ui/board/picture_loader.cpp"
+PI = "src/ui/common/picture_file.cpp"
+RF = "src/files/regular_file.cpp"
 FS = "src/sysinfo/find_system_info_program.cpp"
 RK = "src/sysinfo/read_key_value.cpp"
 
@@ -109,11 +116,16 @@ FAULTS = [
     Fault("folder-search-right-ignored", JF,
           "folderOf(file).c_str(), W_OK | X_OK, AT_EACCESS)",
           "folderOf(file).c_str(), W_OK, AT_EACCESS)",
-          "a folder the player may write but not enter counts as writable"),
+          "a folder the player may write but not enter counts as writable",
+          equivalent=("the folder is asked about only after stat() of a name in it has answered, "
+                      "which takes the right to search it; without that right the journal is "
+                      "already not writable")),
     Fault("real-instead-of-effective-ids", JF,
           "target.c_str(), W_OK, AT_EACCESS) != 0",
           "target.c_str(), W_OK, 0) != 0",
-          "the right to write the file is asked for the real, not the effective user"),
+          "the right to write the file is asked for the real, not the effective user",
+          equivalent=("the game is never installed set-user-ID or set-group-ID: its real and "
+                      "effective ids agree")),
     Fault("read-not-cut-to-length", JF,
           "bytes->resize(got);",
           "",
@@ -177,7 +189,9 @@ FAULTS = [
     Fault("two-points-in-a-number", JV,
           "} else if (text[i] == '.' && !point) {",
           "} else if (text[i] == '.') {",
-          "a value with two decimal points counts as a number"),
+          "a value with two decimal points counts as a number",
+          equivalent=("from_chars stops at the second point, and a value not read to its end is "
+                      "kept as text")),
     # The journal of a run.
     Fault("view-reads-file-after-failed-write", LM,
           "if (writeFailed_) {\n        return decode(written_);",
@@ -240,8 +254,10 @@ FAULTS = [
           "if (square.image) {",
           "cancel shows a picture for the spare entry, which has no view"),
     Fault("cancel-restores-in-wrong-order", CL,
-          "restoreModel(model, model.moveFrom, record->from);\n    restoreModel(model, model.moveTo, record->to);",
-          "restoreModel(model, model.moveTo, record->to);\n    restoreModel(model, model.moveFrom, record->from);",
+          "model.setMoveFrom(record->from.index);\n    restoreSquare(model, record->from);\n"
+          "    model.setMoveTo(record->to.index);\n    restoreSquare(model, record->to);",
+          "model.setMoveTo(record->to.index);\n    restoreSquare(model, record->to);\n"
+          "    model.setMoveFrom(record->from.index);\n    restoreSquare(model, record->from);",
           "cancel restores the target before the source"),
     # Keyboard play on the board.
     Fault("held-key-lifts-and-drops", KB,
@@ -263,10 +279,12 @@ FAULTS = [
     Fault("escape-swallowed", KB,
           "if (!lifted_) {\n            return false;",
           "if (!lifted_) {\n            return true;",
-          "Escape with nothing lifted does not reach the window"),
+          "Escape with nothing lifted does not reach the window",
+          equivalent=("nothing above the board takes Escape (no dialog, shortcut or button box): "
+                      "the key goes unused either way")),
     Fault("drop-on-own-square", KB,
-          "if (source != square) {",
-          "{",
+          "    if (*lifted_ == square) {\n        returnPiece();\n        return;\n    }\n",
+          "",
           "dropping a lifted piece on its own square plays a move"),
     Fault("hidden-squares-focused", KB,
           "if (squares_[candidate]->isVisible()) {",
@@ -279,44 +297,57 @@ FAULTS = [
     Fault("tab-to-disabled-control", KB,
           "next->isVisible() &&\n            next->isEnabled()) {",
           "next->isVisible()) {",
-          "Tab leaves the board for a disabled control"),
+          "Tab leaves the board for a disabled control",
+          equivalent="no control of the program is ever disabled"),
     # The picture loader.
-    Fault("rows-not-padded", PL,
+    Fault("rows-not-padded", PI,
           "const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;",
           "const qint64 rowBytes = (width * bitsPerPixel + 7) / 8;",
           "a picture whose rows are padded is complete without its last row's padding"),
-    Fault("pixel-offset-forgotten", PL,
+    Fault("pixel-offset-forgotten", PI,
           "return fileSize >= pixelsAt + rowBytes * height;",
           "return fileSize >= rowBytes * height;",
           "the headers are not counted when checking that the pixels are all there"),
-    Fault("top-down-height-unchecked", PL,
-          "const qint64 height = qAbs(qint64(qint32(littleEndian32(header, 22))));",
-          "const qint64 height = qint64(qint32(littleEndian32(header, 22)));",
+    Fault("top-down-height-unchecked", PI,
+          "const qint64 height = qAbs(qint64(qint32(littleEndian32<22>(header))));",
+          "const qint64 height = qint64(qint32(littleEndian32<22>(header)));",
           "a picture stored top-down is never found short"),
-    Fault("compressed-length-unchecked", PL,
-          "return fileSize >= qint64(littleEndian32(header, 2)); // run-length: only the total",
-          "return true;",
+    Fault("compressed-length-unchecked", PI,
+          "return fileSize >= qint64(littleEndian32<2>(header)); // run-length: only the total",
+          "return true; // run-length: only the total",
           "a run-length picture shorter than its header says is shown"),
-    Fault("declared-size-unchecked", PL,
-          "(declared.isValid() && image.size() != declared)) {",
-          "false) {",
+    Fault("declared-size-unchecked", PI,
+          "if (expected.isValid() && image.size() != expected) {",
+          "if (false) {",
           "a picture that decodes to another size than its header says is shown"),
     Fault("cache-ignores-size", PL,
-          "cached->second.size == status.st_size &&\n        cached->second.modifiedNs",
+          "cached->second.size == file.size() &&\n        cached->second.modifiedNs",
           "cached->second.modifiedNs",
           "a picture replaced with one of the same modification time is not read again"),
     Fault("cache-ignores-time", PL,
-          "status.st_size &&\n        cached->second.modifiedNs == modifiedNs) {",
-          "status.st_size) {",
+          "file.size() &&\n        cached->second.modifiedNs == file.modifiedNs()) {",
+          "file.size()) {",
           "a picture replaced with one of the same size is not read again"),
-    Fault("cache-time-in-seconds", PL,
+    Fault("cache-time-in-seconds", RF,
           "status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;",
           "status.st_mtim.tv_sec * 1'000'000'000LL;",
           "a picture replaced within the same second by one of the same size is not read again"),
-    Fault("picture-any-file-kind", PL,
-          "if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {",
-          "if (fd < 0 || fstat(fd, &status) != 0) {",
+    Fault("picture-any-file-kind", RF,
+          "if (!S_ISREG(status.st_mode)) {",
+          "if (S_ISDIR(status.st_mode)) {",
           "a device or pipe named like a picture is read"),
+    Fault("long-strip-not-scaled", PI,
+          "declared.width() > limits.largestShown.width() ||",
+          "declared.width() > limits.largestShown.width() &&",
+          "a picture too large on one side only is decoded at its full size"),
+    Fault("renamed-picture-not-followed", PF,
+          "if (event->mask & (IN_CREATE | IN_MOVED_TO)) {",
+          "if (event->mask & IN_CREATE) {",
+          "a picture renamed to its name in another case is taken for gone"),
+    Fault("lost-folder-changes-trusted", PF,
+          "if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {",
+          "if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {",
+          "a picture that came while the kernel's notes overflowed is never seen"),
     Fault("dense-picture-at-ratio-one", PL,
           "if (devicePixelRatio > 1.0) {",
           "if (devicePixelRatio >= 1.0) {",
@@ -484,6 +515,7 @@ def main():
     if args.list:
         for f in faults:
             state = "" if applies(f) else " [not applicable]"
+            state += " [equivalent]" if f.equivalent else ""
             print(f"{f.name:36} {f.path}: {f.description}{state}")
         print(f"{len(faults)} faults")
         return 0
@@ -519,7 +551,8 @@ def main():
                         if not failed and args.windows and fault.path.startswith("src/sysinfo/"):
                             if run(["sh", "scripts/test-windows.sh"], log) != 0:
                                 failed = ["windows"]
-                        outcome = "killed" if failed else "survived"
+                        outcome = "killed" if failed else (
+                            "equivalent" if fault.equivalent else "survived")
                         detail = " ".join(failed[:3]) + (" ..." if len(failed) > 3 else "")
                         log.write(f"failed: {' '.join(failed)}\n")
                 results[fault.name] = outcome
@@ -533,15 +566,27 @@ def main():
             build(args, log)
 
     counts = {k: sum(1 for v in results.values() if v == k)
-              for k in ("killed", "survived", "not-applicable", "build-failed")}
+              for k in ("killed", "survived", "equivalent", "not-applicable", "build-failed")}
     print(", ".join(f"{k}: {v}" for k, v in counts.items()))
     survivors = [f"{f.name} ({f.path}: {f.description})" for f in faults
                  if results.get(f.name) == "survived"]
     if survivors:
         print("survived:\n  " + "\n  ".join(survivors))
-    judged = counts["killed"] + counts["survived"]
+    equivalent = [f"{f.name}: {f.equivalent}" for f in faults
+                  if results.get(f.name) == "equivalent"]
+    if equivalent:
+        print("equivalent:\n  " + "\n  ".join(equivalent))
+    wrongly_equivalent = [f.name for f in faults
+                          if f.equivalent and results.get(f.name) == "killed"]
+    if wrongly_equivalent:
+        print("killed although listed as equivalent: " + ", ".join(wrongly_equivalent))
+    judged = counts["killed"] + counts["survived"] + counts["equivalent"]
     if judged:
         print(f"kill rate: {counts['killed']}/{judged} = {100 * counts['killed'] / judged:.0f}%")
+    if judged - counts["equivalent"]:
+        rest = judged - counts["equivalent"]
+        print(f"without the equivalent faults: {counts['killed']}/{rest} = "
+              f"{100 * counts['killed'] / rest:.0f}%")
     return 0 if len(results) == len(faults) else 1
 
 

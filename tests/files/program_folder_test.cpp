@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 using kelvor::ProgramFolder;
 using kelvor::test::LogCapture;
+using kelvor::test::readFile;
 using kelvor::test::TempProgramDir;
 
 namespace {
@@ -87,4 +91,21 @@ TEST(ProgramFolder, ListsTheFolderOnceForANameAndFollowsItsChangesWithoutListing
     EXPECT_EQ(files.file("other-7.bmp"), dir.file("other-7.bmp"));
     EXPECT_EQ(log.count(Listing), 3);
     QLoggingCategory::setFilterRules(QString());
+}
+
+TEST(ProgramFolder, FindsAFileThatCameWhileTheKernelsNotesOfChangesOverflowed) {
+    TempProgramDir dir;
+    const ProgramFolder files(dir.path());
+    EXPECT_EQ(files.file("WhiteB.bmp"), dir.file("WhiteB.bmp")); // listed, and followed from now
+
+    // A file made and removed is two notes: more of them than the kernel
+    // keeps, then the file asked for, whose own note is lost.
+    const std::string queueLength = readFile("/proc/sys/fs/inotify/max_queued_events");
+    ASSERT_FALSE(queueLength.empty());
+    for (long notes = 0; notes <= std::stol(queueLength); notes += 2) {
+        dir.write("other.bmp", "");
+        std::filesystem::remove(dir.file("other.bmp"));
+    }
+    dir.write("whiteb.BMP", "x");
+    EXPECT_EQ(files.file("WhiteB.bmp"), dir.file("whiteb.BMP"));
 }

@@ -198,9 +198,9 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
             EXPECT_EQ(model.squareOccupant(20), Occupant::White);
         }
         // The next writer carries on from the record that is on disk; a torn
-        // one, or one written over a longer old one before the length was
-        // set, is first written whole, as the next move would. Otherwise a
-        // writer killed before it begins would leave bytes that are neither.
+        // one, or one over the tail of a longer one, is first written whole,
+        // as the next move would, so that a kill before the next writer
+        // begins finds exactly that record.
         if (isTorn || overOld) {
             LastMoveJournal journal{ProgramFolder(dir.path())};
             entry.gameStart ? journal.saveGameStart(entry.model)

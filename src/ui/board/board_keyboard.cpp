@@ -154,9 +154,7 @@ void BoardKeyboard::liftOrDrop(int square) {
     }
     const int source = *lifted_;
     putBack();
-    if (source != square) {
-        squares_[square]->receiveDrop(source);
-    }
+    squares_[square]->receiveDrop(source);
 }
 
 void BoardKeyboard::returnPiece() {

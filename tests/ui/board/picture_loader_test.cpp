@@ -174,6 +174,7 @@ class PictureLoaderTest : public QObject {
         QTest::newRow("32 x 32 as it is") << "YellowB.bmp" << QSize(32, 32) << 1.0 << QSize(32, 32);
         QTest::newRow("64 x 64") << "YellowB.bmp" << QSize(64, 64) << 1.0 << QSize(33, 33);
         QTest::newRow("wide") << "YellowB.bmp" << QSize(200, 100) << 1.0 << QSize(33, 16);
+        QTest::newRow("too wide only") << "YellowB.bmp" << QSize(200, 20) << 1.0 << QSize(33, 3);
         QTest::newRow("double resolution 64 x 64")
             << "YellowB@2x.bmp" << QSize(64, 64) << 2.0 << QSize(64, 64);
         QTest::newRow("double resolution 500 x 500")
