@@ -65,6 +65,12 @@ inline SquareView* squareView(const BoardWindow& form, int index) {
     return form.findChild<SquareView*>(QStringLiteral("Picture1_%1").arg(index));
 }
 
+// The square that has the keyboard focus; -1 when the focus is elsewhere.
+inline int focusedSquare() {
+    auto* view = qobject_cast<SquareView*>(QApplication::focusWidget());
+    return view ? view->index() : -1;
+}
+
 inline QImage shownImage(const SquareView* view) {
     return view->picture().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -71,11 +71,6 @@ void type(const QString& keys) {
     }
 }
 
-int focusedSquare() {
-    auto* view = qobject_cast<SquareView*>(QApplication::focusWidget());
-    return view ? view->index() : -1;
-}
-
 QImage grabbed(SquareView* view) {
     return view->grab(QRect(0, 0, 32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -12,11 +12,6 @@ using namespace kelvor::test;
 
 namespace {
 
-int focusedSquare() {
-    auto* view = qobject_cast<SquareView*>(QApplication::focusWidget());
-    return view ? view->index() : -1;
-}
-
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeated = false) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), repeated);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
