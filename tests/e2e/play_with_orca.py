@@ -120,11 +120,12 @@ def main():
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         subprocess.run(["tail", "-n", "20", os.path.join(work, "kelvor.log")])
-        print("the program's folder is kept in " + work, file=sys.stderr)
+        print("the program's log and journal are kept in " +
+              e2e.keep_for_diagnosis(work, "play-with-orca-failure"), file=sys.stderr)
         return 1
     finally:
         desktop.stop()
-    shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print("a whole game, the score board, the rules and the About box were heard through Orca")
     return 0
 
