@@ -24,6 +24,11 @@ sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbu
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
 python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
+# What the game's Debian package recommends. A player's apt installs these,
+# and what they recommend in turn, together with the package; the package test
+# installs it the same way and wants nothing new to come with it, so the tests
+# install them as apt would for a player: with their recommendations.
+PACKAGE_RECOMMENDS="xdg-utils qt6-wayland libcanberra-pulse sound-theme-freedesktop"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;
@@ -32,43 +37,66 @@ windows) wanted="$WINDOWS_PACKAGES" ;;
 *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
-missing=""
-for package in $wanted; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing="$missing $package"
-    fi
-done
+not_installed() {
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            printf ' %s' "$package"
+        fi
+    done
+}
+# shellcheck disable=SC2086
+missing=$(not_installed $wanted)
+recommended=""
+if [ "${1:-run}" = test ]; then
+    # shellcheck disable=SC2086
+    recommended=$(not_installed $PACKAGE_RECOMMENDS)
+fi
 # The tests of letter case under a Turkish locale need that locale.
 need_locale=""
 if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
     need_locale=yes
 fi
-[ -z "$missing" ] && [ -z "$need_locale" ] && exit 0
+[ -z "$missing" ] && [ -z "$recommended" ] && [ -z "$need_locale" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=""
 elif command -v sudo >/dev/null 2>&1; then
     as_root="sudo"
 else
-    echo "These packages are missing and neither root nor sudo is at hand:$missing $need_locale" >&2
+    echo "These packages are missing and neither root nor sudo is at hand:$missing$recommended $need_locale" >&2
     exit 1
 fi
-if [ -n "$missing" ]; then
-    log=${KELVOR_APT_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build-logs/apt.log}
-    mkdir -p "$(dirname "$log")"
-    echo "Installing:$missing (apt's output: $log)"
-    # sudo asks for its password before apt's output is sent to the log.
-    if [ -n "$as_root" ]; then
-        sudo -v
+log=${KELVOR_APT_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build-logs/apt.log}
+mkdir -p "$(dirname "$log")"
+# sudo asks for its password before apt's output is sent to the log.
+if [ -n "$as_root" ] && { [ -n "$missing" ] || [ -n "$recommended" ]; }; then
+    sudo -v
+fi
+updated=""
+# apt_install [--no-install-recommends] PACKAGE...
+apt_install() {
+    if [ -z "$updated" ]; then
+        $as_root apt-get update -q >>"$log" 2>&1 || updated=failed
+        [ "$updated" = failed ] || updated=yes
     fi
     # shellcheck disable=SC2086
-    if ! { $as_root apt-get update -q &&
-        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-            $missing; } >"$log" 2>&1; then
+    if [ "$updated" = failed ] ||
+        ! $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@" >>"$log" 2>&1; then
         cat "$log" >&2
         echo "Installing the packages failed; apt's output is above and in $log" >&2
         exit 1
     fi
+}
+: >"$log"
+if [ -n "$missing" ]; then
+    echo "Installing:$missing (apt's output: $log)"
+    # shellcheck disable=SC2086
+    apt_install --no-install-recommends $missing
+fi
+if [ -n "$recommended" ]; then
+    echo "Installing what the game's package recommends, as a player's apt would:$recommended"
+    # shellcheck disable=SC2086
+    apt_install $recommended
 fi
 if [ -n "$need_locale" ]; then
     echo "Generating the locale tr_TR.UTF-8"

@@ -10,12 +10,60 @@
 #      (build-windows/; scripts/test-windows.sh, which also runs on its own).
 # Every stage runs; the script fails if any of them failed, and also when the
 # tests left something behind in /tmp or $HOME (scripts/leftovers.sh).
+#
+# The machine is kept busy: while one suite runs (its tests spend most of
+# their time waiting for windows, servers and disks), the next build compiles
+# beside it at a lower priority, and the fuzzer and the Windows stage run
+# beside the sanitizer suite. Each suite runs its tests in parallel (ctest -j);
+# a stage that ran in the background shows its output when it is done. At the
+# end the script says how long each stage took.
 set -eu
 cd "$(dirname "$0")/.."
 mkdir -p build-logs
+logs=$PWD/build-logs
 watched="${TMPDIR:-/tmp} $HOME"
+jobs=$(nproc)
+failed=""
+: >"$logs/stage-times.txt"
+
+now() { date +%s; }
+# took NAME START: notes how long a stage took since START.
+took() {
+    echo "$1 took $(($(now) - $2)) s" | tee -a "$logs/stage-times.txt"
+}
+# in_background NAME LOG COMMAND...: runs a stage in the background, its output
+# in LOG; its status goes to LOG.status. Wait for it with `wait_for NAME LOG`.
+in_background() {
+    name=$1 log=$2
+    shift 2
+    rm -f "$log.status"
+    (
+        start=$(now)
+        set +e
+        "$@" >"$log" 2>&1
+        status=$?
+        echo "$name took $(($(now) - start)) s" >>"$log"
+        echo "$status" >"$log.status"
+    ) &
+}
+# wait_for NAME LOG: waits for a stage started by in_background, shows its output
+# and notes its time; fails (returns 1) when the stage failed.
+wait_for() {
+    wait
+    cat "$2"
+    tail -n 1 "$2" >>"$logs/stage-times.txt"
+    [ "$(cat "$2.status" 2>/dev/null || echo 1)" -eq 0 ]
+}
+
+echo "== Checking the Debian packages the tests need"
+start=$(now)
+sh scripts/install-deps.sh test
+sh scripts/install-deps.sh windows
+took "Installing the packages" "$start"
+# Taken after the packages are in: what their own scripts put into the home is
+# not the tests' doing.
 # shellcheck disable=SC2086
-sh scripts/leftovers.sh snapshot build-logs/before-tests.txt $watched
+sh scripts/leftovers.sh snapshot "$logs/before-tests.txt" $watched
 # Outside a desktop session there is no runtime folder, and Qt would make one
 # in /tmp that outlives the run: the tests get one of their own instead.
 own_runtime=""
@@ -25,10 +73,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$own_runtime
     export XDG_RUNTIME_DIR
 fi
-echo "== Checking the Debian packages the tests need"
-sh scripts/install-deps.sh test
-jobs=$(nproc)
-failed=""
 
 # The package test installs the package into this system: only as root.
 package_test=ON
@@ -37,37 +81,67 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "Not root: the Debian package test is left out (it installs the package)." >&2
 fi
 
+# The sanitizer build: -O1 as the sanitizers' own documentation advises, line
+# tables for the reports' stacks. Fortified calls would hide overflows from the
+# sanitizers: no Debian build flags.
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+build_sanitized() {
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+        -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
+        -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+        -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=OFF -DKELVOR_TEST_PACKAGE=OFF \
+        -DKELVOR_DEBIAN_BUILD_FLAGS=OFF &&
+        nice -n 10 cmake --build build-asan -j"$jobs"
+}
+fuzz_seconds=${KELVOR_FUZZ_SECONDS:-60}
+fuzz() {
+    echo "== 3/4 The journal fuzzer (build-fuzz/): its seeds, then $fuzz_seconds seconds of fuzzing"
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKELVOR_BUILD_FUZZ=ON -DKELVOR_BUILD_TESTS=OFF -DKELVOR_BUILD_BENCH=OFF \
+        -DKELVOR_FUZZ_SECONDS="$fuzz_seconds" &&
+        cmake --build build-fuzz -j"$jobs" --target journal_fuzzer &&
+        echo "Fuzzing the journal reader for $fuzz_seconds seconds" &&
+        (cd build-fuzz && ctest --output-on-failure --timeout 600)
+}
+windows() {
+    echo "== 4/4 The registry search built for Windows, tested under Wine (build-windows/)"
+    sh scripts/test-windows.sh
+}
+
 echo "== 1/4 Release build and its tests (build/)"
+start=$(now)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=ON \
     -DKELVOR_TEST_PACKAGE=$package_test
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure --timeout 600) || failed="$failed release"
+took "Building build/" "$start"
+echo "(building build-asan/ beside the tests, output in $logs/build-asan.log)"
+in_background "Building build-asan/" "$logs/build-asan.log" build_sanitized
+start=$(now)
+(cd build && ctest --output-on-failure --timeout 600 -j"$jobs") || failed="$failed release"
+took "The tests of build/" "$start"
+echo "== The sanitizer build, made beside the tests above"
+wait_for "Building build-asan/" "$logs/build-asan.log" || failed="$failed sanitizers-build"
 
 echo "== 2/4 The tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
-# Fortified calls would hide overflows from the sanitizers: no Debian build flags.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=OFF -DKELVOR_TEST_PACKAGE=OFF \
-    -DKELVOR_DEBIAN_BUILD_FLAGS=OFF
-cmake --build build-asan -j"$jobs"
-(cd build-asan &&
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
-    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --output-on-failure --timeout 600) || failed="$failed sanitizers"
-
-fuzz_seconds=${KELVOR_FUZZ_SECONDS:-60}
-echo "== 3/4 The journal fuzzer (build-fuzz/): its seeds, then $fuzz_seconds seconds of fuzzing"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKELVOR_BUILD_FUZZ=ON -DKELVOR_BUILD_TESTS=OFF -DKELVOR_BUILD_BENCH=OFF \
-    -DKELVOR_FUZZ_SECONDS="$fuzz_seconds"
-cmake --build build-fuzz -j"$jobs" --target journal_fuzzer
-echo "Fuzzing the journal reader for $fuzz_seconds seconds"
-(cd build-fuzz && ctest --output-on-failure --timeout 600) || failed="$failed fuzz"
-
-echo "== 4/4 The registry search built for Windows, tested under Wine (build-windows/)"
-sh scripts/test-windows.sh || failed="$failed windows"
+echo "(stages 3 and 4 run beside them, output in $logs/fuzz.log and $logs/windows.log)"
+in_background "Fuzzing" "$logs/fuzz.log" fuzz
+fuzz_job=$!
+in_background "Windows" "$logs/windows.log" windows
+start=$(now)
+case "$failed" in
+*sanitizers-build*) ;;
+*)
+    (cd build-asan &&
+        ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --output-on-failure --timeout 600 -j"$jobs") || failed="$failed sanitizers"
+    ;;
+esac
+took "The tests of build-asan/" "$start"
+wait "$fuzz_job" || true
+wait_for "Fuzzing" "$logs/fuzz.log" || failed="$failed fuzz"
+wait_for "Windows" "$logs/windows.log" || failed="$failed windows"
 
 echo "== Checking that the tests left nothing in $watched"
 # The runtime folder made above is the test command's own.
@@ -75,8 +149,10 @@ if [ -n "$own_runtime" ]; then
     rm -rf "$own_runtime"
 fi
 # shellcheck disable=SC2086
-sh scripts/leftovers.sh check build-logs/before-tests.txt $watched || failed="$failed leftovers"
+sh scripts/leftovers.sh check "$logs/before-tests.txt" $watched || failed="$failed leftovers"
 
+echo "== How long each stage took"
+cat "$logs/stage-times.txt"
 if [ -n "$failed" ]; then
     echo "FAILED:$failed" >&2
     exit 1

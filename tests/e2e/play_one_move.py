@@ -10,6 +10,7 @@ screenshots of the whole screen.
 Usage: play_one_move.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
 
+import glob
 import os
 import shutil
 import subprocess
@@ -173,7 +174,20 @@ def keep_for_diagnosis(work, name):
     shutil.copytree(work, kept, ignore=lambda folder, names: [
         n for n in names if not os.path.isfile(os.path.join(folder, n))
         or n in ("kelvor", "virtual-pointer")])
+    show_program_output(work)
     return kept
+
+
+def show_program_output(work, lines=80):
+    """Prints the end of what the program wrote to its standard error (a
+    sanitizer's report, a warning) into the test's own log."""
+    for log in sorted(glob.glob(os.path.join(work, "kelvor*.log"))):
+        with open(log, "rb") as text:
+            tail = text.read().decode("utf-8", "replace").splitlines()[-lines:]
+        print("--- the program's output (%s), last %d lines:" % (os.path.basename(log), lines),
+              file=sys.stderr)
+        for line in tail:
+            print("  " + line, file=sys.stderr)
 
 
 def menu_items(shot, left, top, right, bottom):

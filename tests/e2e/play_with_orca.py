@@ -13,7 +13,6 @@ Usage: play_with_orca.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 
 import os
 import shutil
-import subprocess
 import sys
 
 import play_by_keyboard
@@ -119,7 +118,6 @@ def main():
         play(desktop, installed)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
-        subprocess.run(["tail", "-n", "20", os.path.join(work, "kelvor.log")])
         print("the program's log and journal are kept in " +
               e2e.keep_for_diagnosis(work, "play-with-orca-failure"), file=sys.stderr)
         return 1

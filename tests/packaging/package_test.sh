@@ -135,12 +135,15 @@ fi
 for path in /usr/games/kelvor /usr/lib/kelvor; do
     [ ! -e "$path" ] || fail "$path exists before the install; this test must not replace it"
 done
-# apt must find every dependency installed already: the test leaves nothing behind.
-others=$(apt-get install -s -q "$deb" | awk '/^Inst / && $2 != "kelvor" { printf " %s", $2 }')
+# The package is installed as a player's apt installs it, recommendations
+# included. apt must find all of that installed already (scripts/install-deps.sh
+# test installs it so): the test leaves nothing behind.
+others=$(apt-get install -s -q -o APT::Install-Recommends=true "$deb" |
+    awk '/^Inst / && $2 != "kelvor" { printf " %s", $2 }')
 [ -z "$others" ] ||
-    fail "installing would also bring in:$others (scripts/install-deps.sh run installs them)"
+    fail "installing would also bring in:$others (scripts/install-deps.sh test installs them)"
 installed=yes
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o APT::Install-Recommends=true \
     -o DPkg::Lock::Timeout=300 "$deb" >"$work/apt.log" 2>&1 || {
     cat "$work/apt.log" >&2
     fail "apt could not install the package"

@@ -189,7 +189,10 @@ def play(desktop, program, pointer_client):
     for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
         if name in os.environ:
             env[name] = os.environ[name] + ":fast_unwind_on_malloc=0"
-    env["LSAN_OPTIONS"] = "suppressions=" + LEAKS_OF_QT_WAYLAND
+    # The program runs as another user, who may not read the checkout: it gets
+    # its own copy of the suppressions, in its own folder.
+    suppressions = os.path.join(desktop.work, os.path.basename(LEAKS_OF_QT_WAYLAND))
+    env["LSAN_OPTIONS"] = "suppressions=" + suppressions
     desktop.processes.append(subprocess.Popen(desktop.as_user + [program], env=env,
                                               cwd=desktop.work, stdout=log, stderr=log))
     kelvor = desktop.processes[-1]
@@ -318,6 +321,7 @@ def main():
     desktop = None
     try:
         shutil.copy2(pointer_client, client)
+        shutil.copy2(LEAKS_OF_QT_WAYLAND, work)
         desktop = Desktop(work)
         play(desktop, installed, client)
     except e2e.Failure as failure:
