@@ -1,5 +1,6 @@
 #include "icon_theme_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -95,8 +96,12 @@ bool iconThemesHaveFile(const QString& name) {
             }
         }
         for (const QString& root : roots) {
+            // An index names hundreds of folders, few of which exist: one
+            // listing of the theme's own folder rules most of them out.
+            const QStringList present = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
             for (const QString& folder : index.folders) {
-                if (folderHasIcon(root + QLatin1Char('/') + folder, name)) {
+                if (present.contains(folder.section(QLatin1Char('/'), 0, 0)) &&
+                    folderHasIcon(root + QLatin1Char('/') + folder, name)) {
                     return true;
                 }
             }
