@@ -1,7 +1,7 @@
 // Start-up time and peak memory of two programs, measured from outside on the
 // X display in $DISPLAY (normally a fresh Xvfb with nothing else on it).
 //
-//   startup_bench [--runs N] PROGRAM FLOOR
+//   startup_bench [--runs N] [--aim RATIO] PROGRAM FLOOR
 //
 // The two are started alternately, N times each, exactly as a desktop starts
 // them: no arguments, the same environment. For each run:
@@ -12,7 +12,8 @@
 //     The probes sit near the corners of the work area, clear of any text.
 //   - peak memory: VmHWM from /proc/PID/status, read once the program has been
 //     idle for a while after its first frame, then the program is ended.
-// Prints median, minimum and maximum of each, and the ratios PROGRAM / FLOOR.
+// Prints median, minimum and maximum of each, and the ratios PROGRAM / FLOOR
+// beside the aim (default 1.05).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -170,16 +171,19 @@ std::string baseName(const std::string& path) {
 
 int main(int argc, char* argv[]) {
     int runs = 10;
+    const char* aim = "1.05";
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--aim") == 0 && i + 1 < argc) {
+            aim = argv[++i];
         } else {
             programs.emplace_back(argv[i]);
         }
     }
     if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM FLOOR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--aim RATIO] PROGRAM FLOOR\n", argv[0]);
         return 2;
     }
     // The programs get the environment of a desktop session, not of a test.
@@ -237,9 +241,9 @@ int main(int argc, char* argv[]) {
     }
     const double timeRatio = painted[0].median / painted[1].median;
     const double memoryRatio = memory[0].median / memory[1].median;
-    std::printf("\nratio %s / %s: first frame %.2f, peak RSS %.2f (aim: both at most 1.10)\n",
+    std::printf("\nratio %s / %s: first frame %.2f, peak RSS %.2f (aim: both at most %s)\n",
                 baseName(programs[0]).c_str(), baseName(programs[1]).c_str(), timeRatio,
-                memoryRatio);
+                memoryRatio, aim);
     XCloseDisplay(display);
     return 0;
 }

@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layouts are drawn for the metrics of Liberation Sans and Liberation Serif.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The layouts are drawn for the metrics of Liberation Sans and Liberation Serif;
+# libcanberra is opened at the first sound, so no library dependency names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra0")
 # xdg-open hands the links of the help pages and the About box to the browser;
 # a native window on Wayland desktops; the winner's sound through the sound
 # server from the desktop's sound theme.

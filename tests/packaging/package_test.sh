@@ -70,7 +70,7 @@ expect_field Recommends 'xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-
 field Maintainer | grep -Eqx '[^<>@]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>' ||
     fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 depends=$(field Depends)
-for package in fonts-liberation libqt6widgets6 libc6; do
+for package in fonts-liberation libcanberra0 libqt6widgets6 libc6; do
     echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$package" ||
         fail "Depends lacks $package: $depends"
 done
