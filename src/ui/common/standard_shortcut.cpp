@@ -1,0 +1,38 @@
+#include "standard_shortcut.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QShortcut>
+#include <QWidget>
+
+namespace kelvor {
+
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    if (!keys.contains(usual)) {
+        keys.append(usual);
+    }
+    return keys;
+}
+
+QString shortcutText(const QList<QKeySequence>& keys) {
+    return keys.isEmpty() ? QString() : keys.front().toString(QKeySequence::NativeText);
+}
+
+void setWindowItemKeys(QAction* item, const QList<QKeySequence>& keys) {
+    item->setShortcuts(keys);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void addButtonShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys) {
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+
+    const QString text = shortcutText(keys);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), text));
+    button->setAccessibleDescription(QStringLiteral("Shortcut: %1").arg(text));
+}
+
+} // namespace kelvor
