@@ -236,7 +236,7 @@ void BoardWindow::orderTabStops() {
 void BoardWindow::createMenu() {
     auto* directions = new QAction(QStringLiteral("&Directions"), this);
     directions->setObjectName(QStringLiteral("mnuDir"));
-    setWindowItemKeys(directions, standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
+    directions->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
     connect(directions, &QAction::triggered, this, &BoardWindow::directionsRequested);
     addAction(directions);
     addExitMenu(this);

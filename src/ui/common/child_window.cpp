@@ -24,7 +24,7 @@ QAction* addExitMenu(QWidget* page) {
     QList<QKeySequence> keys =
         standardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
     keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    setWindowItemKeys(exit, keys);
+    exit->setShortcuts(keys);
     QObject::connect(exit, &QAction::triggered, page, [page] { closeChildWindow(page); });
     page->addAction(exit);
     return exit;

@@ -10,7 +10,7 @@ namespace kelvor {
 void closeChildWindow(QWidget* page);
 
 // Gives `page` the one-item menu "Exit" that closes it, also with the
-// desktop's Close key (Ctrl+W) while the focus is in the page.
+// desktop's Close key (Ctrl+W) while the page is in front.
 QAction* addExitMenu(QWidget* page);
 
 } // namespace kelvor

@@ -1,7 +1,6 @@
 #include "standard_shortcut.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QShortcut>
 #include <QWidget>
 
@@ -19,15 +18,9 @@ QString shortcutText(const QList<QKeySequence>& keys) {
     return keys.isEmpty() ? QString() : keys.front().toString(QKeySequence::NativeText);
 }
 
-void setWindowItemKeys(QAction* item, const QList<QKeySequence>& keys) {
-    item->setShortcuts(keys);
-    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-}
-
 void addButtonShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys) {
     auto* shortcut = new QShortcut(window);
     shortcut->setKeys(keys);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 
     const QString text = shortcutText(keys);

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QAbstractButton;
-class QAction;
 class QWidget;
 
 namespace kelvor {
@@ -18,12 +17,10 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySe
 // The first of `keys` as the desktop writes it, e.g. "Ctrl+N".
 QString shortcutText(const QList<QKeySequence>& keys);
 
-// Gives the menu item of a child window `keys` that act only while the focus
-// is inside that window, so a window behind it does not answer them.
-void setWindowItemKeys(QAction* item, const QList<QKeySequence>& keys);
-
-// Makes `keys` press `button` while the focus is inside `window`, and names
-// the shortcut in the button's tool tip and in what screen readers say of it.
+// Makes `keys` press `button` while `window` is in front, and names the
+// shortcut in the button's tool tip and in what screen readers say of it.
+// Inside the main frame, Qt answers a child window's keys only while that
+// child is the active one, so a window behind it never does.
 void addButtonShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys);
 
 } // namespace kelvor
