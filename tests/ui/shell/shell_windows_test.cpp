@@ -103,10 +103,13 @@ struct Shell {
         return frame.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
     }
 
-    // The frame's own item, or else the one the menu bar shows.
-    QAction* anyItem(const QString& name) const {
-        QAction* item = frameItem(name);
-        return item ? item : menuItem(name);
+    // Chooses the items named, one after the other: the frame's own, or else
+    // the one the menu bar shows.
+    void chooseItems(const QString& names) const {
+        for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QAction* item = frameItem(name);
+            (item ? item : menuItem(name))->trigger();
+        }
     }
 
     QAction* menuItem(const QString& name) const {
@@ -382,9 +385,7 @@ class ShellWindowsTest : public QObject {
         Shell shell;
         QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
         MessageWatcher watcher;
-        for (const QString& item : opened.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            shell.anyItem(item)->trigger();
-        }
+        shell.chooseItems(opened);
 
         pressInFocus(keys, &shell.frame);
 
@@ -410,9 +411,7 @@ class ShellWindowsTest : public QObject {
         QFETCH(QString, opened);
         Shell shell;
         QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
-        for (const QString& item : opened.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            shell.anyItem(item)->trigger();
-        }
+        shell.chooseItems(opened);
         const QStringList pages = openPages(shell);
 
         pressInFocus(QKeySequence(Qt::Key_F11), &shell.frame);
