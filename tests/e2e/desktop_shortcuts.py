@@ -17,7 +17,6 @@ Usage: desktop_shortcuts.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 import os
 import shutil
 import sys
-import time
 
 import play_one_move as e2e
 from managed_desktop import ManagedDesktop
@@ -30,13 +29,12 @@ DIRECTIONS = "Kelvor - [Directions]"
 NONE_ACTIVE = "Kelvor"
 
 # Where each shortcut does not apply: pressing it there changes nothing.
-NOT_APPLYING = [
-    ("the welcome screen", ["ctrl+n", "ctrl+z", "ctrl+w"]),
-    ("the help page", ["F1", "ctrl+n", "ctrl+z"]),
-    ("the About box", ["ctrl+n", "ctrl+z", "ctrl+w"]),
-    ("the Directions page", ["F1", "ctrl+n", "ctrl+z"]),
-]
-NOT_APPLYING = dict(NOT_APPLYING)
+NOT_APPLYING = {
+    "the welcome screen": ["ctrl+n", "ctrl+z", "ctrl+w"],
+    "the help page": ["F1", "ctrl+n", "ctrl+z"],
+    "the About box": ["ctrl+n", "ctrl+z", "ctrl+w"],
+    "the Directions page": ["F1", "ctrl+n", "ctrl+z"],
+}
 
 DESCRIPTIONS = [("Start Game", "Shortcut: Ctrl+N"), ("Cancel Last Move", "Shortcut: Ctrl+Z")]
 
@@ -83,7 +81,6 @@ class Player:
         for keys in NOT_APPLYING[where]:
             before = self.seen()
             self.session.key(keys)
-            time.sleep(0.3)
             # The event queue is handled in order: once F11 has acted twice,
             # the key before it has had its effect.
             self.toggle_full_screen()

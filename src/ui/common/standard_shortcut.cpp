@@ -14,16 +14,12 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySe
     return keys;
 }
 
-QString shortcutText(const QList<QKeySequence>& keys) {
-    return keys.isEmpty() ? QString() : keys.front().toString(QKeySequence::NativeText);
-}
-
 void addButtonShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys) {
     auto* shortcut = new QShortcut(window);
     shortcut->setKeys(keys);
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 
-    const QString text = shortcutText(keys);
+    const QString text = keys.value(0).toString(QKeySequence::NativeText);
     button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), text));
     button->setAccessibleDescription(QStringLiteral("Shortcut: %1").arg(text));
 }

@@ -2,7 +2,6 @@
 
 #include <QKeySequence>
 #include <QList>
-#include <QString>
 
 class QAbstractButton;
 class QWidget;
@@ -14,13 +13,11 @@ namespace kelvor {
 // players of other desktop games expect, when the desktop binds it elsewhere.
 QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& usual);
 
-// The first of `keys` as the desktop writes it, e.g. "Ctrl+N".
-QString shortcutText(const QList<QKeySequence>& keys);
-
 // Makes `keys` press `button` while `window` is in front, and names the
-// shortcut in the button's tool tip and in what screen readers say of it.
-// Inside the main frame, Qt answers a child window's keys only while that
-// child is the active one, so a window behind it never does.
+// first of them as the desktop writes it (e.g. "Ctrl+N") in the button's
+// tool tip and in what screen readers say of it. Inside the main frame, Qt
+// answers a child window's keys only while that child is the active one, so
+// a window behind it never does.
 void addButtonShortcut(QWidget* window, QAbstractButton* button, const QList<QKeySequence>& keys);
 
 } // namespace kelvor
