@@ -82,6 +82,8 @@ PI = "src/ui/common/picture_file.cpp"
 RF = "src/files/regular_file.cpp"
 FS = "src/sysinfo/find_system_info_program.cpp"
 RK = "src/sysinfo/read_key_value.cpp"
+CW = "src/ui/common/child_window.cpp"
+MF = "src/ui/shell/main_frame.cpp"
 
 FAULTS = [
     # The journal file: how it is written and read.
@@ -369,6 +371,18 @@ FAULTS = [
           "std::uint32_t size = KeyValueBufferSize;",
           "std::uint32_t size = KeyValueBufferSize - 1;",
           "a value that fills the whole buffer is refused"),
+    Fault("close-key-keeps-ctrl-f4", CW,
+          "keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4));",
+          ";",
+          "where the desktop closes windows with Ctrl+F4, it closes a page with no close command"),
+    Fault("quit-key-only-in-frame-menu", MF,
+          "    addAction(exit);",
+          "    static_cast<void>(exit);",
+          "Ctrl+Q does nothing while a window with a menu of its own is in front"),
+    Fault("full-screen-key-one-way", MF,
+          "windowState() ^ Qt::WindowFullScreen",
+          "windowState() | Qt::WindowFullScreen",
+          "F11 takes the frame into full screen but not out again"),
 ]
 
 

@@ -117,9 +117,16 @@ for line in "Exec=/usr/games/kelvor" "Icon=$id" "Categories=Game;BoardGame;"; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "the AppStream data is not valid"
+# Pedantic: only the capital letters of the id, which the desktop entry's name
+# carries too, may be remarked on.
+appstream_report=$(appstreamcli validate --pedantic --no-net "$metainfo") ||
+    fail "the AppStream data is not valid: $appstream_report"
+remarks=$(printf '%s\n' "$appstream_report" | grep -E '^[EWIP]: ' | grep -v ' cid-contains-uppercase-letter ' || true)
+[ -z "$remarks" ] || fail "appstreamcli remarks on the AppStream data: $remarks"
 for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-    "<release version=\"$version\"" "<content_rating type=\"oars-1.1\""; do
+    "<release version=\"$version\"" "<content_rating type=\"oars-1.1\"" \
+    "<control>keyboard</control>" "<control>pointing</control>" "<display_length" \
+    "<keywords>" "<update_contact>"; do
     grep -qF "$element" "$metainfo" || fail "the AppStream data lacks $element"
 done
 for size in 48 64 128 256; do

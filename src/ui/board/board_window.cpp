@@ -15,6 +15,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/message_box.h"
+#include "ui/common/standard_shortcut.h"
 #include "ui/common/twips.h"
 #include "ui/diagnostics/journal_view.h"
 #include "ui/diagnostics/matrix_dump.h"
@@ -112,6 +113,10 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     auto* cancelButton = addButton(canvas, "Command5", QStringLiteral("Cancel Last Move"),
                                    twipsRect(1200, 3600, 1575, 615));
     connect(cancelButton, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
+    addButtonShortcut(this, startButton,
+                      standardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    addButtonShortcut(this, cancelButton,
+                      standardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
 
     announcer_ = new Announcer(this);
     createScoreBoard(canvas);
@@ -231,6 +236,7 @@ void BoardWindow::orderTabStops() {
 void BoardWindow::createMenu() {
     auto* directions = new QAction(QStringLiteral("&Directions"), this);
     directions->setObjectName(QStringLiteral("mnuDir"));
+    directions->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
     connect(directions, &QAction::triggered, this, &BoardWindow::directionsRequested);
     addAction(directions);
     addExitMenu(this);

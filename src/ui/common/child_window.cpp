@@ -1,5 +1,7 @@
 #include "ui/common/child_window.h"
 
+#include "ui/common/standard_shortcut.h"
+
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -17,6 +19,12 @@ void closeChildWindow(QWidget* page) {
 QAction* addExitMenu(QWidget* page) {
     auto* exit = new QAction(QStringLiteral("E&xit"), page);
     exit->setObjectName(QStringLiteral("mnuExit"));
+    // Ctrl+F4, where the desktop closes windows with it, stays with the
+    // child's frame, which offers no close command.
+    QList<QKeySequence> keys =
+        standardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
+    keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    exit->setShortcuts(keys);
     QObject::connect(exit, &QAction::triggered, page, [page] { closeChildWindow(page); });
     page->addAction(exit);
     return exit;

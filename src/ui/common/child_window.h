@@ -9,7 +9,8 @@ namespace kelvor {
 // when it stands alone.
 void closeChildWindow(QWidget* page);
 
-// Gives `page` the one-item menu "Exit" that closes it.
+// Gives `page` the one-item menu "Exit" that closes it, also with the
+// desktop's Close key (Ctrl+W) while the page is in front.
 QAction* addExitMenu(QWidget* page);
 
 } // namespace kelvor

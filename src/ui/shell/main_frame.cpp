@@ -6,6 +6,7 @@
 #include "mnemonic_style.h"
 #include "ui/board/board_window.h"
 #include "ui/common/application_title.h"
+#include "ui/common/standard_shortcut.h"
 #include "ui/common/twips.h"
 #include "welcome_screen.h"
 
@@ -46,11 +47,21 @@ MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpe
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, handler);
         frameMenu_.append(item);
+        return item;
     };
-    addMenuItem("mnuHelp", QStringLiteral("&Help"), [this] { openGeneralInformation(); });
+    // Help's key works while the menu bar shows this menu; a child with a
+    // menu of its own gives the key its own meaning or none.
+    addMenuItem("mnuHelp", QStringLiteral("&Help"), [this] {
+        openGeneralInformation();
+    })->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
     addMenuItem("mnuStart", QStringLiteral("&Start"), [this] { openBoard(); });
     addMenuItem("mnuabout", QStringLiteral("&About"), [this] { openAbout(); });
-    addMenuItem("mnuExit", QStringLiteral("E&xit"), [] { QCoreApplication::exit(0); });
+    QAction* exit =
+        addMenuItem("mnuExit", QStringLiteral("E&xit"), [] { QCoreApplication::exit(0); });
+    // Quit and full screen work whichever menu the bar shows.
+    exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    addAction(exit);
+    addFullScreenKeys();
 
     new MnemonicStyle(menuBar());
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
@@ -139,6 +150,15 @@ void MainFrame::openAbout() {
     window->setFixedSize(window->size());
     window->show();
     about->setFocus();
+}
+
+void MainFrame::addFullScreenKeys() {
+    auto* fullScreen = new QAction(this);
+    fullScreen->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen->setShortcuts(standardKeys(QKeySequence::FullScreen, Qt::Key_F11));
+    connect(fullScreen, &QAction::triggered, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    addAction(fullScreen);
 }
 
 void MainFrame::updateMenus() {

@@ -44,6 +44,8 @@ class MainFrame : public QMainWindow {
     QMdiSubWindow* addChild(QWidget* page, Qt::WindowFlags flags);
     void showMaximisedChild(QWidget* page);
     void updateMenus();
+    // The desktop's full-screen key takes the frame in and out of full screen.
+    void addFullScreenKeys();
 
     Game& game_;
     const ProgramFolder& folder_;

@@ -103,6 +103,15 @@ struct Shell {
         return frame.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
     }
 
+    // Chooses the items named, one after the other: the frame's own, or else
+    // the one the menu bar shows.
+    void chooseItems(const QString& names) const {
+        for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QAction* item = frameItem(name);
+            (item ? item : menuItem(name))->trigger();
+        }
+    }
+
     QAction* menuItem(const QString& name) const {
         for (QAction* item : frame.menuBar()->actions()) {
             if (item->objectName() == name) {
@@ -326,6 +335,126 @@ class ShellWindowsTest : public QObject {
         shell.menuItem("mnuExit")->trigger();
         QVERIFY(!shell.page<BoardWindow>());
         QTRY_COMPARE(shell.menu(), FrameMenu);
+    }
+
+    // Each standard shortcut, pressed in the window in front, does what its
+    // menu item or button does there, and nothing where it does not apply.
+    void standardShortcuts_data() {
+        QTest::addColumn<QString>("opened"); // menu items chosen first
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QStringList>("pages"); // the windows open afterwards
+        QTest::addColumn<int>("messages");
+        const QKeySequence help(Qt::Key_F1);
+        const QKeySequence close(Qt::CTRL | Qt::Key_W);
+        const QKeySequence newGame(Qt::CTRL | Qt::Key_N);
+        const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+        const QStringList welcome = {"FreeWelcome"};
+        const QStringList withBoard = {"Form1", "FreeWelcome"};
+        QTest::newRow("F1, welcome") << "" << help << QStringList{"FreeWelcome", "frmhelp"} << 0;
+        QTest::newRow("F1, About box")
+            << "mnuabout" << help << QStringList{"frmAbout", "frmhelp"} << 0;
+        QTest::newRow("F1, board")
+            << "mnuStart" << help << QStringList{"Form1", "FreeWelcome", "frmHelp1"} << 0;
+        QTest::newRow("F1, help page")
+            << "mnuHelp" << help << QStringList{"FreeWelcome", "frmhelp"} << 0;
+        QTest::newRow("F1, Directions")
+            << "mnuStart mnuDir" << help << QStringList{"Form1", "FreeWelcome", "frmHelp1"} << 0;
+        QTest::newRow("Ctrl+W, welcome") << "" << close << welcome << 0;
+        QTest::newRow("Ctrl+W, About box") << "mnuabout" << close << QStringList{"frmAbout"} << 0;
+        QTest::newRow("Ctrl+W, board") << "mnuStart" << close << welcome << 0;
+        QTest::newRow("Ctrl+W, help page") << "mnuHelp" << close << welcome << 0;
+        QTest::newRow("Ctrl+W, Directions") << "mnuStart mnuDir" << close << withBoard << 0;
+        QTest::newRow("Ctrl+N, welcome") << "" << newGame << welcome << 0;
+        QTest::newRow("Ctrl+N, board") << "mnuStart" << newGame << withBoard << 1;
+        QTest::newRow("Ctrl+N, Directions")
+            << "mnuStart mnuDir" << newGame << QStringList{"Form1", "FreeWelcome", "frmHelp1"} << 0;
+        QTest::newRow("Ctrl+N, About box over the board")
+            << "mnuStart mnuabout" << newGame << QStringList{"Form1", "frmAbout"} << 0;
+        QTest::newRow("Ctrl+W, About box over the board")
+            << "mnuStart mnuabout" << close << QStringList{"Form1", "frmAbout"} << 0;
+        QTest::newRow("Ctrl+Z, welcome") << "" << undo << welcome << 0;
+        QTest::newRow("Ctrl+Z, help page")
+            << "mnuHelp" << undo << QStringList{"FreeWelcome", "frmhelp"} << 0;
+    }
+
+    void standardShortcuts() {
+        QFETCH(QString, opened);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QStringList, pages);
+        QFETCH(int, messages);
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        MessageWatcher watcher;
+        shell.chooseItems(opened);
+
+        pressInFocus(keys, &shell.frame);
+
+        QTRY_COMPARE(openPages(shell), pages);
+        QTest::qWait(20);
+        QCOMPARE(openPages(shell), pages);
+        QCOMPARE(watcher.texts.size(), messages);
+        if (messages > 0) {
+            QVERIFY(watcher.texts.front().endsWith(QStringLiteral(" moves first.")));
+        }
+        QVERIFY(!shell.frame.isFullScreen());
+    }
+
+    void fullScreenKeyWorksInEveryWindow_data() {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("welcome") << "";
+        QTest::newRow("board") << "mnuStart";
+        QTest::newRow("Directions") << "mnuStart mnuDir";
+        QTest::newRow("About box") << "mnuabout";
+    }
+
+    void fullScreenKeyWorksInEveryWindow() {
+        QFETCH(QString, opened);
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        shell.chooseItems(opened);
+        const QStringList pages = openPages(shell);
+
+        pressInFocus(QKeySequence(Qt::Key_F11), &shell.frame);
+        QTRY_VERIFY(shell.frame.isFullScreen());
+        pressInFocus(QKeySequence(Qt::Key_F11), &shell.frame);
+        QTRY_VERIFY(!shell.frame.isFullScreen());
+        QCOMPARE(openPages(shell), pages);
+    }
+
+    void quitKeyEndsTheProgramFromTheBoard() {
+        Shell shell;
+        shell.frameItem("mnuStart")->trigger();
+        QTimer::singleShot(0, &shell.frame, [&shell] {
+            pressInFocus(QKeySequence(Qt::CTRL | Qt::Key_Q), &shell.frame);
+        });
+
+        QCOMPARE(runApplication(), 0);
+    }
+
+    void boardButtonsNameTheirShortcuts_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Start Game") << "Command1"
+                                    << "Start Game"
+                                    << "Ctrl+N";
+        QTest::newRow("Cancel Last Move") << "Command5"
+                                          << "Cancel Last Move"
+                                          << "Ctrl+Z";
+    }
+
+    void boardButtonsNameTheirShortcuts() {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, keys);
+        Shell shell;
+        shell.frameItem("mnuStart")->trigger();
+        auto* pressed = control<QPushButton>(shell.page<BoardWindow>(), qPrintable(button));
+        QVERIFY(pressed);
+
+        QCOMPARE(pressed->toolTip(), QStringLiteral("%1 (%2)").arg(caption, keys));
+        QCOMPARE(pressed->accessibleDescription(), QStringLiteral("Shortcut: ") + keys);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Name), caption);
     }
 
     void directionsCoverTheBoardAndExitReturnsToIt() {
@@ -696,6 +825,24 @@ class ShellWindowsTest : public QObject {
         return !(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
                window->systemMenu() == nullptr && window->testAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    // The keys as a keyboard gives them: to the widget with the focus.
+    static void pressInFocus(const QKeySequence& keys, QWidget* window) {
+        QWidget* focus = QApplication::focusWidget();
+        const QKeyCombination key = keys[0];
+        QTest::keyClick(focus ? focus : window, key.key(), key.keyboardModifiers());
+    }
+
+    static QStringList openPages(const Shell& shell) {
+        QStringList names;
+        for (QMdiSubWindow* window : shell.area()->subWindowList()) {
+            if (!window->isHidden()) {
+                names.append(window->widget()->objectName());
+            }
+        }
+        names.sort();
+        return names;
     }
 
     // Runs the application until something ends it; 7 when nothing did in time.
