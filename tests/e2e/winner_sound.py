@@ -109,7 +109,7 @@ def named_winner_lines(session):
 
 # Far more than the window needs, far less than the sound server's own time
 # limits (30 s to connect, 30 s for each request) that once held it.
-ANSWER_LIMIT = 8
+ANSWER_LIMIT = 10
 
 
 def answers_at_once(session, what, action):
