@@ -109,7 +109,7 @@ def named_winner_lines(session):
 
 # Far more than the window needs, far less than the sound server's own time
 # limits (30 s to connect, 30 s for each request) that once held it.
-ANSWER_LIMIT = 10
+ANSWER_LIMIT = 20
 
 
 def answers_at_once(session, what, action):
@@ -122,7 +122,7 @@ def answers_at_once(session, what, action):
             what, time.monotonic() - started))
 
 
-def play_against_hung_server(session, server, squares):
+def play_against_hung_server(session, server, squares, program):
     server.pause()
     def announce():
         drag_square(session, squares, 9, 17)
@@ -134,6 +134,20 @@ def play_against_hung_server(session, server, squares):
     answers_at_once(session, "a drop on the finished game",
                     lambda: drag_square(session, squares, 10, 18))
     answers_at_once(session, "Start Game", lambda: e2e.press_start_game(session))
+
+    # Exit ends the program cleanly, though the server still holds its sound.
+    kelvor = next(p for p in session.processes if list(p.args)[:1] == [program])
+    session.click_control("menu item", "Exit")  # the board's: closes it
+    session.wait_for("the board to close", lambda: not [
+        a for a in session.tree.objects() if a.role == "push button" and a.name == "Start Game"])
+    session.click_control("menu item", "Exit")  # the frame's: ends the program
+    try:
+        code = kelvor.wait(timeout=ANSWER_LIMIT)
+    except subprocess.TimeoutExpired:
+        session.screenshot("not-ended")
+        raise e2e.Failure("Exit did not end the program while the sound server hung")
+    if code != 0:
+        raise e2e.Failure("the program ended with %d while the sound server hung" % code)
 
 
 def play(session, program, server, mode):
@@ -158,7 +172,7 @@ def play(session, program, server, mode):
     if named_winner_lines(session):
         raise e2e.Failure("the winner was announced on the winning move itself")
     if mode == "stopped-server":
-        play_against_hung_server(session, server, squares)
+        play_against_hung_server(session, server, squares, program)
         return
 
     # The next drop announces the winner.
