@@ -17,7 +17,7 @@ fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
-appstream locales devscripts acl e2fsprogs mount
+appstream locales devscripts acl e2fsprogs mount bindfs
 qt6-base-private-dev
 qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11

@@ -7,22 +7,53 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kelvor {
 
 namespace {
 
-// What QGuiApplication and QApplication take from the command line themselves.
+// What QGuiApplication, QApplication and the X11 platform take from the
+// command line themselves.
 constexpr const char* ToolkitOptionsWithValue[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "name",          "title",   "visual"};
-constexpr const char* ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin",    "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display",   "geometry",
+    "style",       "stylesheet",         "name",          "title",     "visual",
+    "icon",        "qmljsdebugger",      "dialogs",       "fontengine"};
+constexpr const char* ToolkitFlags[] = {"reverse", "widgetcount", "nograb",
+                                        "dograb",  "sync",        "testability"};
 
-void print(std::FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s", text.toLocal8Bit().constData());
-    std::fflush(stream);
+// Writes `text` to `stream`; gives 0 when all of it got there, else the
+// error. A full disk or a closed stream may show only at the flush.
+int print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
+                         std::size_t(bytes.size());
+    int error = errno;
+    if (std::fflush(stream) != 0 && error == 0) {
+        error = errno;
+    }
+    if ((!written || std::ferror(stream) != 0) && error == 0) {
+        error = EIO;
+    }
+    return error;
+}
+
+// The answer on standard output; when it cannot be written, a word on
+// standard error (where that can be written) and a failure.
+int answer(const QString& text, const char* what, bool stdoutOpen) {
+    const int error = stdoutOpen ? print(stdout, text) : EBADF;
+    if (error == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "kelvor: cannot write the %s: %s\n", what, std::strerror(error));
+    return 1;
 }
 
 } // namespace
@@ -31,6 +62,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     if (argc <= 1) {
         return std::nullopt;
     }
+    // Looked at before the toolkit opens files of its own: a closed standard
+    // output's number would then name one of those.
+    const bool stdoutOpen = fcntl(STDOUT_FILENO, F_GETFD) != -1;
     // The usage names the program as the player calls it, not by the path the
     // launcher took to it.
     int coreArgc = 1;
@@ -71,15 +105,14 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         return std::nullopt;
     }
     if (understood && parser.isSet(help)) {
-        print(stdout, parser.helpText());
-        return 0;
+        return answer(parser.helpText(), "help", stdoutOpen);
     }
     if (understood && parser.isSet(version)) {
-        print(stdout, QStringLiteral("kelvor %1.%2.%3\n")
+        return answer(QStringLiteral("kelvor %1.%2.%3\n")
                           .arg(VersionMajor)
                           .arg(VersionMinor)
-                          .arg(VersionRevision));
-        return 0;
+                          .arg(VersionRevision),
+                      "version", stdoutOpen);
     }
     const QString problem =
         understood

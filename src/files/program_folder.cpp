@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include <linux/magic.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace kelvor {
@@ -29,6 +31,38 @@ std::string folded(std::string_view name) {
 
 bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the folder's changes may come from elsewhere (a server, another
+// machine, a FUSE process), where inotify never hears of them.
+bool changedFromElsewhere(const std::filesystem::path& folder) {
+    struct statfs fileSystem {};
+    if (statfs(folder.c_str(), &fileSystem) != 0) {
+        return true; // not known: trust no notes
+    }
+    // Some of these numbers are not in every kernel's headers.
+    constexpr unsigned long Fuse = 0x65735546, Cifs = 0xFF534D42, Smb2 = 0xFE534D42,
+                            Ceph = 0x00C36400, Gfs2 = 0x01161970, Ocfs2 = 0x7461636F,
+                            Lustre = 0x0BD00BD0, GlusterFs = 0x47504653;
+    switch (static_cast<unsigned long>(fileSystem.f_type)) {
+    case Fuse:
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case Cifs:
+    case Smb2:
+    case V9FS_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case CODA_SUPER_MAGIC:
+    case Ceph:
+    case Gfs2:
+    case Ocfs2:
+    case Lustre:
+    case GlusterFs:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -56,6 +90,12 @@ std::filesystem::path ProgramFolder::file(std::string_view name) const {
     }
     const auto [match, asked] = matches_.try_emplace(folded(name));
     if (asked || !followChanges(folder.st_mtim)) {
+        list(folder.st_mtim);
+    } else if (match->second.empty()
+                   ? changedFromElsewhere_
+                   : !std::filesystem::exists(directory_ / *match->second.begin(), error)) {
+        // A name found before is gone, or one may have come unseen: the
+        // listing, not the built-in picture, has the last word.
         list(folder.st_mtim);
     }
     // The smallest match wins, so that the choice does not depend on directory order.
@@ -106,7 +146,8 @@ bool ProgramFolder::followChanges(const timespec& modified) const {
 
 void ProgramFolder::list(const timespec& modified) const {
     // Watched before listing, so that no change after the listing goes unseen.
-    if (watch_ < 0) {
+    changedFromElsewhere_ = changedFromElsewhere(directory_);
+    if (watch_ < 0 && !changedFromElsewhere_) {
         watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (watch_ >= 0 && inotify_add_watch(watch_, directory_.c_str(),
                                              IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
@@ -114,7 +155,7 @@ void ProgramFolder::list(const timespec& modified) const {
             close(watch_);
             watch_ = -1;
         }
-    } else {
+    } else if (watch_ >= 0) {
         followChanges(modified); // what is noted so far is about to be listed
     }
     for (auto& [name, match] : matches_) {

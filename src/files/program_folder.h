@@ -15,7 +15,10 @@ namespace kelvor {
 // Where the exact name is missing, the folder is listed once for each new name
 // asked, and what the listing found is kept up to date from the kernel's notes
 // of entries that come, go or are renamed (inotify); where it cannot watch,
-// the folder is listed again when its modification time changes. A folder of
+// the folder is listed again when its modification time changes. On file
+// systems whose changes may come from elsewhere (FUSE, NFS, SMB and the like),
+// which inotify does not hear of, no notes are taken, and a name not found,
+// or found before but gone, is looked for in a new listing. A folder of
 // many files thus costs one listing per name, not one for every look-up, and
 // the journal rewritten beside the pictures costs nothing. For one thread.
 class ProgramFolder {
@@ -47,6 +50,8 @@ class ProgramFolder {
     // The kernel's notes of entries that came, went or were renamed since the
     // listing (inotify); -1 where it cannot watch.
     mutable int watch_ = -1;
+    // The folder lies on a file system that others change unseen.
+    mutable bool changedFromElsewhere_ = false;
 };
 
 // The folder of the running program's executable, named by the file system's

@@ -28,8 +28,11 @@ RegularFile::RegularFile(const std::filesystem::path& path) {
         return;
     }
     descriptor_ = fd;
-    size_ = status.st_size;
-    modifiedNs_ = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec;
+    const auto ns = [](const timespec& time) {
+        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+    };
+    identity_ = {status.st_dev, status.st_ino, ns(status.st_ctim), status.st_size,
+                 ns(status.st_mtim)};
 }
 
 RegularFile::~RegularFile() {

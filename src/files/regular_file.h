@@ -5,6 +5,19 @@
 
 namespace kelvor {
 
+// What tells one version of a file from another. A file replaced by another
+// of the same size and modification time (copied with its times kept, or
+// unpacked from an archive) is another inode, or has a later change time.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long changedNs = 0;
+    long long size = 0;
+    long long modifiedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A regular file opened for reading, closed with the object. Opening never
 // blocks and never keeps anything else open: a link is followed, and a pipe,
 // device, socket or folder of that name is refused. Nothing here throws.
@@ -21,13 +34,12 @@ class RegularFile {
 
     int descriptor() const { return descriptor_; }
     // As the file system says; some files of /proc say 0 and yet hold bytes.
-    long long size() const { return size_; }
-    long long modifiedNs() const { return modifiedNs_; }
+    long long size() const { return identity_.size; }
+    const FileIdentity& identity() const { return identity_; }
 
   private:
     int descriptor_ = -1;
-    long long size_ = 0;
-    long long modifiedNs_ = 0;
+    FileIdentity identity_;
     std::string problem_;
 };
 

@@ -142,7 +142,13 @@ bool takeOverAttributes(int fd, const fs::path& old, const struct stat& oldStatu
     return fchmod(fd, oldStatus.st_mode & 07777) == 0;
 }
 
-enum class ReplaceOutcome { Done, Failed, CannotKeepAttributes };
+enum class ReplaceOutcome { Done, Failed, CannotKeepAttributes, CannotCreate };
+
+// Whether a new file failed for want of something a rewrite in place does not
+// need: a free inode, the inode quota, a file descriptor.
+bool outOfNewFiles(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EMFILE || error == ENFILE;
+}
 
 // A new file beside the old one, renamed over it once it is on disk: a crash
 // leaves the old record or the new one, never half of each.
@@ -162,8 +168,9 @@ ReplaceOutcome replace(const fs::path& target, std::string_view bytes, mode_t ne
         }
     }
     if (fd < 0) {
+        const bool outOfFiles = outOfNewFiles(errno);
         *error = lastError("cannot create a file beside " + target.string());
-        return ReplaceOutcome::Failed;
+        return outOfFiles ? ReplaceOutcome::CannotCreate : ReplaceOutcome::Failed;
     }
     if (old != nullptr && !takeOverAttributes(fd, target, *old)) {
         close(fd);
@@ -277,12 +284,17 @@ std::optional<std::string> writeJournalFile(const fs::path& path, std::string_vi
         replace(found.target, bytes, newFileMode, nullptr, &error);
         break;
     case JournalFileState::Replaceable:
-        if (replace(found.target, bytes, newFileMode, &found.status, &error) !=
-            ReplaceOutcome::CannotKeepAttributes) {
+        switch (replace(found.target, bytes, newFileMode, &found.status, &error)) {
+        case ReplaceOutcome::CannotKeepAttributes:
+            // Its group or ACL would be lost (shared with others through them): keep the file.
+        case ReplaceOutcome::CannotCreate:
+            // No inode or descriptor for a new file: the old one needs none.
+            return rewriteInPlace(found.target, bytes, found.status);
+        case ReplaceOutcome::Done:
+        case ReplaceOutcome::Failed:
             break;
         }
-        // Its group or ACL would be lost (shared with others through them): keep the file.
-        return rewriteInPlace(found.target, bytes, found.status);
+        break;
     case JournalFileState::WritableInPlace:
         return rewriteInPlace(found.target, bytes, found.status);
     case JournalFileState::NotWritable:

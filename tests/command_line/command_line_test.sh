@@ -49,6 +49,31 @@ check "--colour=red" 1 stderr "$usage"
 check "-x" 1 stderr "$usage"
 check "LastMove.dat" 1 stderr "kelvor: Unexpected argument 'LastMove.dat'."
 check "-platform" 1 stderr "kelvor: Missing value after '-platform'."
+# Every option the toolkit takes is left to it, whatever else is asked.
+check "-icon kelvor.png --version" 0 stdout "kelvor $version"
+check "-testability -qmljsdebugger=port:1 --version" 0 stdout "kelvor $version"
+
+# An answer that cannot be written is a failure, said on standard error.
+unwritable() { # unwritable ARGUMENT REDIRECTION EXPECTED_LINE
+    set +e
+    case $2 in
+    full) LC_ALL=C timeout 20 "$program" "$1" >/dev/full 2>"$work/stderr" ;;
+    closed) LC_ALL=C timeout 20 "$program" "$1" >&- 2>"$work/stderr" ;;
+    esac
+    actual=$?
+    set -e
+    if [ "$actual" -ne 1 ] || ! grep -qxF -- "$3" "$work/stderr"; then
+        echo "FAIL kelvor $1 with standard output $2: exit status $actual"
+        sed 's/^/  stderr: /' "$work/stderr"
+        failures=$((failures + 1))
+    else
+        echo "ok   kelvor $1 with standard output $2"
+    fi
+}
+unwritable --help full "kelvor: cannot write the help: No space left on device"
+unwritable --version full "kelvor: cannot write the version: No space left on device"
+unwritable --help closed "kelvor: cannot write the help: Bad file descriptor"
+unwritable -v closed "kelvor: cannot write the version: Bad file descriptor"
 
 # The toolkit's own options reach the toolkit: an unknown platform is its
 # refusal, not ours.

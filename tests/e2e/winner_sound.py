@@ -8,11 +8,16 @@ announces the winner, and the recording taken then holds a sound.
 Without a sound server: the same game ends with the winner line all the same,
 and the board goes on answering (Start Game opens its message).
 
-Usage: winner_sound.py KELVOR_EXECUTABLE PICTURE_DIRECTORY with-server|without-server
+With a hung sound server (stopped with SIGSTOP after the winning capture):
+the winner line appears, and the board answers later drops and Start Game,
+at once rather than after the server's own time limits.
+
+Usage: winner_sound.py KELVOR_EXECUTABLE PICTURE_DIRECTORY with-server|without-server|stopped-server
 """
 
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -50,8 +55,14 @@ class SoundServer:
                                  "--channels=1", "--rate=22050", path],
                                 env=dict(os.environ, **self.env))
 
+    def pause(self):
+        """Stops the server as a wedged one: its socket takes connections and
+        requests, and nothing answers them."""
+        self.process.send_signal(signal.SIGSTOP)
+
     def stop(self):
         if self.process.poll() is None:
+            self.process.send_signal(signal.SIGCONT)
             self.process.terminate()
             self.process.wait(timeout=10)
 
@@ -96,7 +107,50 @@ def named_winner_lines(session):
             if a.role == "label" and a.name.startswith("The Winner is")]
 
 
-def play(session, program, server):
+# Far more than the window needs, far less than the sound server's own time
+# limits (30 s to connect, 30 s for each request) that once held it.
+ANSWER_LIMIT = 20
+
+
+def answers_at_once(session, what, action):
+    """Runs `action` (which waits for its outcome) and fails when the window
+    took longer than ANSWER_LIMIT to give it."""
+    started = time.monotonic()
+    action()
+    if time.monotonic() - started > ANSWER_LIMIT:
+        raise e2e.Failure("the window froze during %s (%.1f s)" % (
+            what, time.monotonic() - started))
+
+
+def play_against_hung_server(session, server, squares, program):
+    server.pause()
+    def announce():
+        drag_square(session, squares, 9, 17)
+        session.wait_for("the winner line", lambda: text_drawn(
+            session.screenshot("winner"), session.tree.find("label", WINNER_LINE)),
+            timeout=ANSWER_LIMIT)
+    answers_at_once(session, "the drop that shows the winner", announce)
+    # A drop on the finished game sounds again, and the board goes on.
+    answers_at_once(session, "a drop on the finished game",
+                    lambda: drag_square(session, squares, 10, 18))
+    answers_at_once(session, "Start Game", lambda: e2e.press_start_game(session))
+
+    # Exit ends the program cleanly, though the server still holds its sound.
+    kelvor = next(p for p in session.processes if list(p.args)[:1] == [program])
+    session.click_control("menu item", "Exit")  # the board's: closes it
+    session.wait_for("the board to close", lambda: not [
+        a for a in session.tree.objects() if a.role == "push button" and a.name == "Start Game"])
+    session.click_control("menu item", "Exit")  # the frame's: ends the program
+    try:
+        code = kelvor.wait(timeout=ANSWER_LIMIT)
+    except subprocess.TimeoutExpired:
+        session.screenshot("not-ended")
+        raise e2e.Failure("Exit did not end the program while the sound server hung")
+    if code != 0:
+        raise e2e.Failure("the program ended with %d while the sound server hung" % code)
+
+
+def play(session, program, server, mode):
     e2e.start_and_open_board(session, program)
     e2e.press_start_game(session)
     squares = session.squares()
@@ -117,6 +171,9 @@ def play(session, program, server):
     after_capture = session.screenshot("after-capture")
     if named_winner_lines(session):
         raise e2e.Failure("the winner was announced on the winning move itself")
+    if mode == "stopped-server":
+        play_against_hung_server(session, server, squares, program)
+        return
 
     # The next drop announces the winner.
     announce = lambda: drag_square(session, squares, 9, 17)
@@ -138,7 +195,8 @@ def play(session, program, server):
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in ("with-server", "without-server"):
+    if len(sys.argv) != 4 or sys.argv[3] not in ("with-server", "without-server",
+                                                   "stopped-server"):
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, mode = sys.argv[1:]
@@ -147,7 +205,7 @@ def main():
     session = e2e.Session(work)
     server = None
     try:
-        if mode == "with-server":
+        if mode in ("with-server", "stopped-server"):
             runtime = os.path.join(work, "runtime")
             os.mkdir(runtime, 0o700)
             server = SoundServer(runtime)
@@ -155,7 +213,7 @@ def main():
         else:
             # A server address where none listens: nothing to connect to.
             session.env["PULSE_SERVER"] = "unix:" + os.path.join(work, "no-server")
-        play(session, installed, server)
+        play(session, installed, server, mode)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         print("screenshots, recordings and the program's output are kept in " +
@@ -166,7 +224,9 @@ def main():
         if server:
             server.stop()
         shutil.rmtree(work, ignore_errors=True)
-    print("the winner was announced %s" % ("and heard" if server else "without a sound server"))
+    print("the winner was announced %s" % {
+        "with-server": "and heard", "without-server": "without a sound server",
+        "stopped-server": "with the sound server hung, and the board answered"}[mode])
     return 0
 
 

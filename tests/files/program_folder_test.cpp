@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using kelvor::ProgramFolder;
 using kelvor::test::LogCapture;
 using kelvor::test::readFile;
 using kelvor::test::TempProgramDir;
+using kelvor::test::writeFile;
 
 namespace {
 
@@ -109,3 +116,84 @@ TEST(ProgramFolder, FindsAFileThatCameWhileTheKernelsNotesOfChangesOverflowed) {
     dir.write("whiteb.BMP", "x");
     EXPECT_EQ(files.file("WhiteB.bmp"), dir.file("whiteb.BMP"));
 }
+
+namespace {
+
+// A folder shown through FUSE (bindfs) at `mountPoint`, until this goes away.
+// The kernel keeps no names or times of it, so what the other side does shows
+// at once, as it does after a moment with the usual caching.
+class FuseView {
+  public:
+    FuseView(const std::filesystem::path& source, const std::filesystem::path& mountPoint)
+        : mountPoint_(mountPoint) {
+        std::filesystem::create_directories(mountPoint);
+        const std::string command = "bindfs -o entry_timeout=0,attr_timeout=0,negative_timeout=0 " +
+                                    source.string() + " " + mountPoint.string() + " 2>&1";
+        mounted_ = std::system(command.c_str()) == 0;
+    }
+    ~FuseView() {
+        if (mounted_) {
+            EXPECT_EQ(std::system(("umount " + mountPoint_.string()).c_str()), 0);
+        }
+    }
+    FuseView(const FuseView&) = delete;
+    FuseView& operator=(const FuseView&) = delete;
+    bool mounted() const { return mounted_; }
+
+  private:
+    std::filesystem::path mountPoint_;
+    bool mounted_ = false;
+};
+
+struct OtherSideCase {
+    const char* name;
+    // The folder's modification time put back after each change, as a copy
+    // that keeps times (rsync -t, cp -p of a folder) leaves it.
+    bool folderTimeKept;
+};
+
+void PrintTo(const OtherSideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FuseFolder : public ::testing::TestWithParam<OtherSideCase> {};
+
+} // namespace
+
+// Renames and new files made on the other side of a FUSE mount, which inotify
+// on the mount never reports, are found all the same.
+TEST_P(FuseFolder, FindsWhatChangedOnTheOtherSide) {
+    if (geteuid() != 0 || std::system("command -v bindfs >/dev/null") != 0) {
+        GTEST_SKIP() << "a FUSE mount takes root and bindfs";
+    }
+    TempProgramDir dir;
+    const std::filesystem::path source = dir.file("source");
+    const std::filesystem::path shown = dir.file("mnt");
+    std::filesystem::create_directory(source);
+    writeFile(source / "YellowB.bmp", "x");
+    const FuseView view(source, shown);
+    ASSERT_TRUE(view.mounted());
+    struct stat before {};
+    ASSERT_EQ(stat(source.c_str(), &before), 0);
+    const auto otherSide = [&](const std::function<void()>& change) {
+        change();
+        if (GetParam().folderTimeKept) {
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
+        }
+    };
+
+    const ProgramFolder files(shown);
+    EXPECT_EQ(files.file("yellowb.bmp"), shown / "YellowB.bmp");
+    EXPECT_EQ(files.file("WhiteB.bmp"), shown / "WhiteB.bmp");
+
+    otherSide([&] { std::filesystem::rename(source / "YellowB.bmp", source / "YELLOWB.BMP"); });
+    EXPECT_EQ(files.file("yellowb.bmp"), shown / "YELLOWB.BMP");
+    otherSide([&] { writeFile(source / "whiteb.BMP", "x"); });
+    EXPECT_EQ(files.file("WhiteB.bmp"), shown / "whiteb.BMP");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FuseFolder,
+                         ::testing::Values(OtherSideCase{"FolderTimeChanged", false},
+                                           OtherSideCase{"FolderTimeKept", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -71,7 +71,13 @@ TEST(RegularFile, OpensARegularFileThroughALinkAndTellsItsSizeAndTime) {
     ASSERT_TRUE(file.isOpen());
     EXPECT_EQ(file.problem(), "");
     EXPECT_EQ(file.size(), 12);
-    EXPECT_EQ(file.modifiedNs(), 1'000'000'000'000'000'005LL);
+    EXPECT_EQ(file.identity().modifiedNs, 1'000'000'000'000'000'005LL);
+    struct stat status {};
+    ASSERT_EQ(stat(dir.file("logo-1.bmp").c_str(), &status), 0);
+    EXPECT_EQ(file.identity().inode, status.st_ino);
+    EXPECT_EQ(file.identity().device, status.st_dev);
+    EXPECT_EQ(file.identity().changedNs,
+              status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec);
     char first = 0;
     EXPECT_EQ(read(file.descriptor(), &first, 1), 1);
     EXPECT_EQ(first, 't');

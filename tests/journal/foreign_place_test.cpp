@@ -3,7 +3,8 @@
 // or on the way to the state folder. The journal never writes through them
 // and never repairs them; the one warning names what was refused and why.
 // Cases with a second user take root (the player is then "nobody", the other
-// user "daemon"); the others also run as an ordinary user.
+// user "daemon", unless the player is root itself); the others also run as an
+// ordinary user.
 
 #include "journal/journal_location.h"
 #include "journal/journal_record.h"
@@ -39,6 +40,31 @@ struct Places {
     fs::path program, stateHome, victim, root;
 };
 
+// Entries in `folder`, and everything below, that belong to `uid`.
+std::vector<fs::path> ownedBy(const fs::path& folder, uid_t uid) {
+    std::vector<fs::path> owned;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat status {};
+        if (lstat(entry.path().c_str(), &status) == 0 && status.st_uid == uid) {
+            owned.push_back(entry.path());
+        }
+    }
+    return owned;
+}
+
+// The home of another user, as root finds it with that user's HOME (su
+// without -, sudo -E) when it plays an installed copy; its state folder, and
+// the folders on the way to it that `existing` names.
+fs::path anothersHome(const SandboxTree& tree, const Places& places,
+                      const std::vector<std::string>& existing) {
+    writeFile(places.program / InstalledCopyMarker, "");
+    const fs::path home = tree.folder("player-home", 0755, otherUser());
+    for (const std::string& folder : existing) {
+        tree.folder("player-home/" + folder, 0755, otherUser());
+    }
+    return home / ".local" / "state" / "kelvor";
+}
+
 // A link at `link` to `target`, owned by `uid`.
 void plantLink(const fs::path& target, const fs::path& link, uid_t uid) {
     fs::create_symlink(target, link);
@@ -57,6 +83,8 @@ struct RefusalCase {
     const char* warning;
     // Further checks on what is left; may be empty.
     std::function<void(const Places&)> check;
+    // Whether root plays (with another user's folders for its own).
+    bool playerIsRoot = false;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
@@ -88,7 +116,7 @@ TEST_P(ForeignPlace, IsRefusedAndTheWarningSaysWhy) {
     const std::string expectedWarning = c.warning ? expand(c.warning, places.root) : "";
 
     ASSERT_EQ(
-        runInChild(true,
+        runInChild(!c.playerIsRoot,
                    [&] {
                        LogCapture log;
                        const JournalLocation location =
@@ -227,6 +255,31 @@ const RefusalCase Cases[] = {
      "{root}/program/LastMove.dat is a link of another user (uid 1), not followed; no state "
      "folder",
      {}},
+    {"StateHomeInAFolderOpenToAll", false,
+     [](const SandboxTree& tree, const Places&) {
+         return tree.folder("open", 0777, 0) / "state" / "kelvor";
+     },
+     Where::Nowhere, "{root}/open, which holds it, may be written by others (mode 0777)",
+     [](const Places& places) { EXPECT_TRUE(fs::is_empty(places.root / "open")); }},
+    {"RootWithAnothersHome", true,
+     [](const SandboxTree& tree, const Places& places) { return anothersHome(tree, places, {}); },
+     Where::Nowhere, "{root}/player-home, which holds it, belongs to another user (uid 1)",
+     [](const Places& places) { EXPECT_TRUE(fs::is_empty(places.root / "player-home")); }, true},
+    {"RootWithAnothersHomeAndItsLink", true,
+     [](const SandboxTree& tree, const Places& places) {
+         // The player points the state folder at a folder of root's.
+         const fs::path chosen = tree.folder("roots-own", 0700, 0);
+         const fs::path stateFolder = anothersHome(tree, places, {".local", ".local/state"});
+         plantLink(chosen, stateFolder, otherUser());
+         return stateFolder;
+     },
+     Where::Nowhere,
+     "{root}/player-home/.local/state, which holds it, belongs to another user (uid 1)",
+     [](const Places& places) {
+         EXPECT_TRUE(fs::is_empty(places.root / "roots-own"));
+         EXPECT_EQ(ownedBy(places.root / "player-home", 0), std::vector<fs::path>{});
+     },
+     true},
     {"ReadOnlyProgramFolderAndNoStateFolder",
      false,
      [](const SandboxTree&, const Places&) { return fs::path(); },

@@ -1,9 +1,8 @@
 // The journal on a really full file system (a loop-mounted ext4, a tmpfs with
-// a size limit) and under a file size limit that fails the write itself, on
-// both write paths: a replace of the player's own file, an in-place rewrite
-// of a file with a second name. A failure never costs the old record.
-// Mounting takes root; run as an ordinary user, only the file-size-limit
-// cases run.
+// a size limit, a tmpfs with every inode in use) and under a file size limit that fails the write
+// itself, on both write paths: a replace of the player's own file, an in-place rewrite of a file
+// with a second name. A failure never costs the old record. Mounting takes root; run as an ordinary
+// user, only the file-size-limit cases run.
 
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
@@ -31,7 +30,7 @@ namespace {
 // so that the new one needs more room than the old one takes.
 constexpr char OldRecord[] = " 9 \r\n\r\n 5 \r\n 0 \r\n 17 \r\n\r\n 10 \r\n 0 \r\n";
 
-enum class Disk { Ext4, Tmpfs, FileSizeLimit };
+enum class Disk { Ext4, Tmpfs, NoInodes, FileSizeLimit };
 enum class WritePath { Replace, InPlace };
 
 // A small file system mounted below `mountPoint` until this goes away.
@@ -42,6 +41,9 @@ class SmallFileSystem {
         std::string output;
         if (disk == Disk::Tmpfs) {
             mounted_ = mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=128k,mode=0755") == 0;
+        } else if (disk == Disk::NoInodes) {
+            mounted_ = mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0,
+                             "size=1m,nr_inodes=16,mode=0755") == 0;
         } else {
             const fs::path image = tree / "ext4.img";
             mounted_ = commandOutput(
@@ -81,6 +83,19 @@ void fill(const fs::path& filler) {
         fsync(fd); // blocks held back for delayed allocation are counted now
     }
     close(fd);
+}
+
+// Makes empty files until the file system has no inode left.
+void useUpInodes(const fs::path& folder) {
+    for (int n = 0;; ++n) {
+        const int fd = open((folder / ("filler-" + std::to_string(n))).c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            ASSERT_EQ(errno, ENOSPC) << "the inodes did not run out";
+            return;
+        }
+        close(fd);
+    }
 }
 
 struct FullDiskCase {
@@ -126,7 +141,9 @@ TEST_P(FullDisk, NeverCostsTheOldRecord) {
     if (c.path == WritePath::InPlace) {
         fs::create_hard_link(journal, secondName);
     }
-    if (c.disk != Disk::FileSizeLimit) {
+    if (c.disk == Disk::NoInodes) {
+        useUpInodes(top);
+    } else if (c.disk != Disk::FileSizeLimit) {
         fill(top / "filler");
     }
     struct stat before {};
@@ -152,7 +169,7 @@ TEST_P(FullDisk, NeverCostsTheOldRecord) {
     ASSERT_EQ(stat(journal.c_str(), &after), 0);
     EXPECT_EQ(readFile(journal), c.newRecordWritten ? record : OldRecord);
     EXPECT_EQ(warnings, c.newRecordWritten ? 0 : 1) << "one warning for a failed write";
-    if (!c.newRecordWritten || c.path == WritePath::InPlace) {
+    if (!c.newRecordWritten || c.path == WritePath::InPlace || c.disk == Disk::NoInodes) {
         EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
     }
     if (c.path == WritePath::InPlace) {
@@ -173,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
         // In place, a record fits into the block the old one holds.
         FullDiskCase{"FullExt4InPlace", Disk::Ext4, WritePath::InPlace, true},
         FullDiskCase{"FullTmpfsInPlace", Disk::Tmpfs, WritePath::InPlace, true},
+        // Without a free inode for a new file, the old one is rewritten in place.
+        FullDiskCase{"NoInodesReplace", Disk::NoInodes, WritePath::Replace, true},
+        FullDiskCase{"NoInodesInPlace", Disk::NoInodes, WritePath::InPlace, true},
         // A file may not grow past the old record: both writes fail.
         FullDiskCase{"FileSizeLimitReplace", Disk::FileSizeLimit, WritePath::Replace, false},
         FullDiskCase{"FileSizeLimitInPlace", Disk::FileSizeLimit, WritePath::InPlace, false}),

@@ -15,7 +15,12 @@ Controls and squares are found by role and name in the program's
 accessibility tree, on buses of the test's own; an object's place on screen is
 its offset in its window plus the window's place in the compositor's tree.
 
-Usage: play_on_wayland.py KELVOR_EXECUTABLE PICTURE_DIRECTORY VIRTUAL_POINTER
+With "second-screen", sway has a second output at scale 2 to the right of the
+first; the frame, its board started on the first, is moved there, and a piece
+must then show its double-resolution picture, not the first screen's pixels
+doubled.
+
+Usage: play_on_wayland.py KELVOR_EXECUTABLE PICTURE_DIRECTORY VIRTUAL_POINTER [game|second-screen]
 """
 
 import json
@@ -27,6 +32,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import play_one_move as e2e  # noqa: E402
+from play_by_keyboard import program_folder, read_bmp  # noqa: E402
 from accessibility_tree import AccessibilityTree, centre  # noqa: E402
 from servers import stop_processes, wait_for  # noqa: E402
 
@@ -41,8 +47,11 @@ LEAKS_OF_QT_WAYLAND = os.path.join(os.path.dirname(os.path.abspath(__file__)),
 class Desktop:
     """A headless sway with the program's folder, all owned by one user."""
 
-    def __init__(self, work):
+    def __init__(self, work, second_screen=False):
         self.work = work
+        self.second_screen = second_screen
+        # The layout's size: the second screen, at scale 2, is as large as the first.
+        self.layout = (SCREEN[0] * (2 if second_screen else 1), SCREEN[1])
         self.runtime = os.path.join(work, "runtime")
         os.mkdir(self.runtime, 0o700)
         self.as_user = []
@@ -72,7 +81,10 @@ class Desktop:
     def start_compositor(self):
         config = os.path.join(self.work, "sway.conf")
         with open(config, "w") as f:
-            f.write("output HEADLESS-1 mode %dx%d\n" % SCREEN)
+            f.write("output HEADLESS-1 mode %dx%d position 0 0 scale 1\n" % SCREEN)
+            if self.second_screen:
+                f.write("output HEADLESS-2 mode %dx%d position %d 0 scale 2\n" % (
+                    SCREEN[0] * 2, SCREEN[1] * 2, SCREEN[0]))
             f.write("default_border none\ndefault_floating_border none\n")
             f.write("focus_follows_mouse no\nxwayland disable\n")
             # The frame away from the screen's corner, where the program
@@ -81,7 +93,8 @@ class Desktop:
         if os.getuid() == 0:
             os.chown(config, 65534, 65534)
         env = dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
-                   WLR_RENDERER="pixman")
+                   WLR_RENDERER="pixman",
+                   WLR_HEADLESS_OUTPUTS="2" if self.second_screen else "1")
         log = open(os.path.join(self.work, "sway.log"), "wb")
         self.processes.append(subprocess.Popen(self.as_user + ["sway", "-c", config], env=env,
                                                cwd=self.work, stdout=log, stderr=log))
@@ -101,8 +114,9 @@ class Desktop:
     def stop(self):
         stop_processes(self.processes)
 
-    def screenshot(self, name):
-        ppm = self.run(["grim", "-t", "ppm", "-"]).stdout
+    def screenshot(self, name, scale=1):
+        """The whole layout, `scale` pixels to a layout pixel."""
+        ppm = self.run(["grim", "-s", str(scale), "-t", "ppm", "-"]).stdout
         self.shots += 1
         with open(os.path.join(self.work, "screen-%02d-%s.ppm" % (self.shots, name)), "wb") as f:
             f.write(ppm)
@@ -143,6 +157,7 @@ class Desktop:
 
 class Pointer:
     def __init__(self, desktop, client):
+        self.layout = desktop.layout
         self.process = desktop.start([client], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, text=True)
 
@@ -153,7 +168,7 @@ class Pointer:
             raise e2e.Failure("the virtual pointer did not take " + command)
 
     def move(self, x, y):
-        self.send("move %d %d %d %d" % (x, y, SCREEN[0], SCREEN[1]))
+        self.send("move %d %d %d %d" % (x, y, *self.layout))
 
     def click(self, x, y):
         self.move(x, y)
@@ -178,7 +193,32 @@ class Pointer:
         self.move(SCREEN[0] - 1, SCREEN[1] - 1)
 
 
-def play(desktop, program, pointer_client):
+def piece_on_second_screen(desktop, squares_before, pictures):
+    """Moves the frame to the screen at scale 2 and checks that square 9
+    shows its double-resolution picture there."""
+    desktop.run(["swaymsg", "[app_id=%s] move container to output HEADLESS-2" % APP_ID])
+    wait_for("the frame on the second screen", lambda: [
+        w for w in desktop.windows()
+        if (w[1] or "").startswith("Kelvor") and w[2]["x"] >= SCREEN[0]])
+    squares = wait_for("the squares' new places", lambda: (
+        lambda now: now if now[9] != squares_before[9] else None)(desktop.tree.squares()))
+    expected = read_bmp(os.path.join(pictures, "YellowB@2x.bmp"))
+    left, top = squares[9]
+
+    def shown():
+        shot = desktop.screenshot("second-screen", scale=2)
+        return [[shot.at(2 * left + i, 2 * top + j) for i in range(64)] for j in range(64)]
+    try:
+        wait_for("square 9 to show YellowB@2x.bmp", lambda: shown() == expected, timeout=10)
+    except e2e.Failure:
+        pixels = shown()
+        doubled = all(pixels[j][i] == pixels[j][i + 1] == pixels[j + 1][i] == pixels[j + 1][i + 1]
+                      for j in range(0, 64, 2) for i in range(0, 64, 2))
+        raise e2e.Failure("on the screen at scale 2, square 9 does not show YellowB@2x.bmp" +
+                          (" but the first screen's picture, its pixels doubled" if doubled else ""))
+
+
+def play(desktop, program, pointer_client, pictures=None):
     desktop.start_compositor()
     desktop.tree.start()
     desktop.hold_keyboard()
@@ -238,6 +278,9 @@ def play(desktop, program, pointer_client):
     squares = desktop.tree.squares()
     wait_for("the start position", lambda: e2e.square_colors(
         desktop.screenshot("started"), squares, 9) == (e2e.YELLOW, e2e.BLACK))
+    if desktop.second_screen:
+        piece_on_second_screen(desktop, squares, pictures)
+        return
 
     journal = os.path.join(desktop.work, "LastMove.dat")
 
@@ -306,24 +349,27 @@ def play(desktop, program, pointer_client):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5) or sys.argv[4:] not in ([], ["game"], ["second-screen"]):
         print(__doc__, file=sys.stderr)
         return 2
-    program, pictures, pointer_client = sys.argv[1:]
+    program, pictures, pointer_client = sys.argv[1:4]
+    second_screen = sys.argv[4:] == ["second-screen"]
     for tool in ("sway", "swaymsg", "grim", "wtype"):
         if shutil.which(tool) is None:
             print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
                   file=sys.stderr)
             return 1
-    work, installed = e2e.program_folder(program, pictures, "kelvor-wayland-")
+    # On the second screen, the double-resolution pictures too.
+    work, installed = (program_folder(program, pictures) if second_screen
+                       else e2e.program_folder(program, pictures, "kelvor-wayland-"))
     os.chmod(work, 0o755)
     client = os.path.join(work, "virtual-pointer")
     desktop = None
     try:
         shutil.copy2(pointer_client, client)
         shutil.copy2(LEAKS_OF_QT_WAYLAND, work)
-        desktop = Desktop(work)
-        play(desktop, installed, client)
+        desktop = Desktop(work, second_screen)
+        play(desktop, installed, client, pictures)
     except e2e.Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         print("screenshots and logs are kept in " +
@@ -333,7 +379,9 @@ def main():
         if desktop:
             desktop.stop()
         shutil.rmtree(work, ignore_errors=True)
-    print("played on Wayland: menus, Start Game, keyboard and mouse moves, Cancel, About, Exit")
+    print("on a second screen at scale 2, the pieces showed their double-resolution pictures"
+          if second_screen else
+          "played on Wayland: menus, Start Game, keyboard and mouse moves, Cancel, About, Exit")
     return 0
 
 

@@ -1,12 +1,18 @@
 #pragma once
 
-struct ca_context;
+#include <chrono>
+#include <memory>
+
+#include <QObject>
 
 namespace kelvor {
 
 // The desktop's alert sound, played through its sound server from the sound
-// theme; the toolkit's bell where no sound server answers. Playing returns
-// at once: the server plays the sound on its own.
+// theme; the toolkit's bell where no sound server answers. The sound server is
+// spoken to on a thread of its own, so that a hung server (stopped, wedged,
+// or across a dead network link) never holds up the window: playing returns
+// at once, and a server that has not answered within a fraction of a second
+// gets the bell instead and is left alone for a while.
 class AlertSound {
   public:
     AlertSound();
@@ -17,10 +23,14 @@ class AlertSound {
     void play();
 
   private:
-    bool playThroughSoundServer();
+    struct ServerThread;
 
-    ca_context* context_ = nullptr;
-    bool serverTried_ = false;
+    void checkAnswer(unsigned request);
+
+    std::shared_ptr<ServerThread> server_;
+    // Only for its lifetime: the answers are checked while the sound lives.
+    QObject answerChecks_;
+    std::chrono::steady_clock::time_point quietUntil_{};
 };
 
 } // namespace kelvor

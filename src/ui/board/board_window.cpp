@@ -248,8 +248,31 @@ void BoardWindow::showPicture(int square, const std::string& fileName) {
     }
     keyboard_->pictureChanged(square);
     shown_[square] = pictureNamed(fileName);
-    squares_[square]->setPicture(pictures_.load(fileName, devicePixelRatioF()),
+    shownFiles_[square] = fileName;
+    shownRatio_ = devicePixelRatioF();
+    squares_[square]->setPicture(pictures_.load(fileName, shownRatio_),
                                  squareContents(shown_[square]));
+}
+
+bool BoardWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        followScreenRatio();
+    }
+    return QWidget::event(event);
+}
+
+void BoardWindow::followScreenRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (shownRatio_ == 0.0 || ratio == shownRatio_) {
+        return;
+    }
+    shownRatio_ = ratio;
+    for (int square = 0; square < ViewCount; ++square) {
+        if (!shownFiles_[square].empty()) {
+            squares_[square]->setPicture(pictures_.load(shownFiles_[square], ratio),
+                                         squareContents(shown_[square]));
+        }
+    }
 }
 
 void BoardWindow::setSquareVisible(int square, bool visible) {

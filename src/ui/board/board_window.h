@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -48,7 +49,14 @@ class BoardWindow : public QWidget, public BoardView {
     // The "Directions" menu item: the main frame opens the page.
     void directionsRequested();
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
+    // Every picture shown again for the screen's device pixel ratio, once the
+    // window has moved to a screen of another ratio.
+    void followScreenRatio();
+
     void createScoreBoard(QWidget* canvas);
     void createSquareViews(QWidget* canvas);
     void createHiddenAids(QWidget* canvas);
@@ -87,6 +95,10 @@ class BoardWindow : public QWidget, public BoardView {
     std::array<SquareView*, ViewCount> squares_{};
     // What each square shows, for the words of a screen reader.
     ShownPictures shown_{};
+    // The file each square's picture came from, and the device pixel ratio
+    // the pictures were loaded for.
+    std::array<std::string, ViewCount> shownFiles_{};
+    qreal shownRatio_ = 0.0;
     BoardKeyboard* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
 };

@@ -97,8 +97,7 @@ QPixmap PictureLoader::decoded(const PictureFile& picked, std::string& problem) 
         return {};
     }
     const auto cached = cache_.find(path);
-    if (cached != cache_.end() && cached->second.size == file.size() &&
-        cached->second.modifiedNs == file.modifiedNs()) {
+    if (cached != cache_.end() && cached->second.identity == file.identity()) {
         problem = cached->second.problem;
         return cached->second.picture;
     }
@@ -106,7 +105,7 @@ QPixmap PictureLoader::decoded(const PictureFile& picked, std::string& problem) 
         readPictureFile(file, squarePictureLimits(picked.devicePixelRatio), problem));
     // Set once here, so that the squares share the cached pixels.
     picture.setDevicePixelRatio(picked.devicePixelRatio);
-    cache_[path] = DecodedFile{picture, file.size(), file.modifiedNs(), problem};
+    cache_[path] = DecodedFile{picture, file.identity(), problem};
     return picture;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/regular_file.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -31,7 +33,7 @@ class PictureLoader {
 
     // The picture for `fileName` from the folder. Each file is decoded once
     // and shared by every square that shows it, and decoded again only when
-    // its size or modification time changes. On a screen with
+    // it changes or is replaced (see FileIdentity). On a screen with
     // `devicePixelRatio` above 1 the double-resolution file beside it is
     // shown instead where there is one (see pictureFileFor). When the file is
     // missing, unreadable or does not decode completely, the built-in picture
@@ -44,8 +46,7 @@ class PictureLoader {
     // A file as last decoded; a null pixmap when it could not be.
     struct DecodedFile {
         QPixmap picture;
-        long long size;
-        long long modifiedNs;
+        FileIdentity identity;
         std::string problem; // why it could not be decoded
     };
 

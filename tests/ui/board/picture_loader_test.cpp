@@ -164,6 +164,30 @@ class PictureLoaderTest : public QObject {
         QCOMPARE(rgb(after), red);
     }
 
+    // A picture swapped for another of the same size and time, as `cp -p`
+    // and `mv` do, or an archive unpacked over the folder.
+    void aLookAlikeReplacementIsDecodedAgain() {
+        TempProgramDir dir;
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+        dir.write("YellowB.bmp", asset("YellowB.bmp").toStdString());
+        QCOMPARE(utimensat(AT_FDCWD, dir.file("YellowB.bmp").c_str(), times, 0), 0);
+        ProgramFolder folder(dir.path());
+        PictureLoader loader(folder);
+        const QPixmap before = loader.load("YellowB.bmp");
+        QVERIFY(!before.isNull());
+
+        QImage red(32, 32, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QByteArray bytes = bmpOf(red);
+        QCOMPARE(bytes.size(), asset("YellowB.bmp").size());
+        dir.write("YellowB.bmp.part", bytes.toStdString());
+        QCOMPARE(utimensat(AT_FDCWD, dir.file("YellowB.bmp.part").c_str(), times, 0), 0);
+        std::filesystem::rename(dir.file("YellowB.bmp.part"), dir.file("YellowB.bmp"));
+
+        const QPixmap after = loader.load("YellowB.bmp");
+        QCOMPARE(rgb(after), red);
+    }
+
     // A picture larger than its square is decoded no larger than the square
     // shows it, twice that for a double-resolution file.
     void aLargerPictureIsDecodedAtTheSizeShown_data() {
