@@ -135,30 +135,33 @@ TEST_F(DropRules, TheWinnerIsAnnouncedAtTheDropAfterTheWinningMove) {
     const BoardModel afterWin = model;
 
     view.calls.clear();
-    game.dropPiece(view, {0, 8});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
+    const DropOutcome declaring = game.dropPiece(view, {0, 8});
+    EXPECT_EQ(declaring.winner, "The Winner is YELLOW.");
+    EXPECT_EQ(declaring.refusal, Refusal::GameWon);
+    EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(occupants(model), occupants(afterWin));
     EXPECT_EQ(model.moveFrom(), 51); // the announcing drop records nothing
     EXPECT_EQ(journalBytes(), journalAfterWin);
 
     // And again at every drop until the board changes.
-    view.calls.clear();
-    game.dropPiece(view, {0, 0});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
+    const DropOutcome again = game.dropPiece(view, {0, 0});
+    EXPECT_EQ(again.winner, "The Winner is YELLOW.");
+    EXPECT_EQ(again.refusal, Refusal::GameOver);
+    EXPECT_THAT(view.calls, IsEmpty());
 }
 
 TEST_F(DropRules, YellowIsAnnouncedWhenBothHaveReachedTheirGoal) {
     setBoard(model, {"Y.......", "........", "........", "........", "........", "........",
                      "........", ".W......"});
-    game.dropPiece(view, {56, 48});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
+    EXPECT_EQ(game.dropPiece(view, {56, 48}).winner, "The Winner is YELLOW.");
+    EXPECT_THAT(view.calls, IsEmpty());
 }
 
 TEST_F(DropRules, WhiteWinsOnTheBottomRow) {
     setBoard(model, {"........", "........", "........", "........", "........", "........",
                      "........", "..W....."});
-    game.dropPiece(view, {2, 10});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is WHITE.", "beep"));
+    EXPECT_EQ(game.dropPiece(view, {2, 10}).winner, "The Winner is WHITE.");
+    EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(model.occupant(2), Occupant::White);
 }
 

@@ -252,20 +252,14 @@ void BoardWindow::setSquareVisible(int square, bool visible) {
     }
 }
 
-void BoardWindow::setWinnerLine(const std::string& text) {
-    // Screen readers hear the winner from the drop that shows the line.
-    winnerLine_->setText(QString::fromStdString(text));
-}
-
-void BoardWindow::beep() {
-    alert_.play();
-}
-
 void BoardWindow::startGame() {
     // The journal is marked at once; the board is set up once the player has
     // read who moves first.
     QMessageBox* box = showMessage(this, QString::fromStdString(game_.beginNewGame()));
-    connect(box, &QMessageBox::finished, this, [this] { game_.setUpNewGame(*this); });
+    connect(box, &QMessageBox::finished, this, [this] {
+        winnerLine_->clear();
+        game_.setUpNewGame(*this);
+    });
 }
 
 void BoardWindow::countWhiteWin() {
@@ -289,17 +283,21 @@ void BoardWindow::resetCounter() {
 }
 
 void BoardWindow::cancelLastMove() {
-    const ShownPictures before = shown_;
-    game_.cancelLastMove(*this);
-    announcer_->announce(cancelText(before, shown_));
+    announcer_->announce(cancelText(game_.cancelLastMove(*this)));
 }
 
 void BoardWindow::playMove(Move move) {
-    const ShownPictures before = shown_;
-    const QString winnerBefore = winnerLine_->text();
-    game_.dropPiece(*this, move);
-    announcer_->announce(
-        dropText(before, shown_, move.from, move.to, winnerBefore, winnerLine_->text()));
+    const DropOutcome outcome = game_.dropPiece(*this, move);
+    if (!outcome.winner.empty()) {
+        showWinner(outcome.winner);
+    }
+    announcer_->announce(dropText(outcome));
+}
+
+void BoardWindow::showWinner(const std::string& winner) {
+    // Screen readers hear the winner in the drop's announcement.
+    winnerLine_->setText(QString::fromStdString(winner));
+    alert_.play();
 }
 
 void BoardWindow::showModelDump() {

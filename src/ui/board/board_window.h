@@ -41,8 +41,6 @@ class BoardWindow : public QWidget, public BoardView {
     // What the game does to the screen.
     void showPicture(int square, const std::string& fileName) override;
     void setSquareVisible(int square, bool visible) override;
-    void setWinnerLine(const std::string& text) override;
-    void beep() override;
 
   signals:
     // The "Directions" menu item: the main frame opens the page.
@@ -63,6 +61,8 @@ class BoardWindow : public QWidget, public BoardView {
     void describeWinCounts();
     void cancelLastMove();
     void playMove(Move move);
+    // The winner line a drop found, with the winner's sound.
+    void showWinner(const std::string& winner);
 
     // Inspection aids for whoever builds or tests the game. Their controls
     // stay hidden, and a press on a square always starts a drag, so players

@@ -1,4 +1,6 @@
+#include "board_text.h"
 #include "board_window_fixture.h"
+#include "drop_cases.h"
 #include "model/codes.h"
 #include "ui/board/board_keyboard.h"
 #include "ui/common/twips.h"
@@ -14,6 +16,8 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace kelvor;
@@ -410,6 +414,40 @@ class BoardKeyboardTest : public QObject {
         // lift's words first.
         QTRY_COMPARE(announcements().size(), 1);
         QVERIFY2(announcements().last().endsWith(heard), qPrintable(announcements().last()));
+    }
+
+    // Each drop of the game's own table, made with the mouse: a legal move
+    // is heard as a move, a refused one with its reason.
+    void dropsAreAnnouncedAsTheGameTellsThem_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(dropCases().size()); ++row) {
+            QTest::newRow(dropCases()[row].name) << row;
+        }
+    }
+    void dropsAreAnnouncedAsTheGameTellsThem() {
+        QFETCH(int, row);
+        const DropCase& c = dropCases()[row];
+        pressStartGame(*form);
+        if (!c.board.empty()) {
+            std::array<std::string_view, 8> rows;
+            std::ranges::copy(c.board, rows.begin());
+            setBoard(program->session->model, rows);
+        }
+        for (const Prelude& step : c.before) {
+            notes.clear();
+            if (step) {
+                QVERIFY(dragSquare(*form, step->from, step->to).dropAccepted);
+            } else {
+                form->findChild<QPushButton*>("Command5")->click();
+            }
+            QTRY_COMPARE(announcements().size(), 1);
+        }
+        notes.clear();
+
+        QVERIFY(dragSquare(*form, c.drop.from, c.drop.to).dropAccepted);
+
+        QTRY_COMPARE(announcements(), QStringList(QString::fromUtf8(c.heard)));
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString::fromUtf8(c.winnerLine));
     }
 
     void cancelLastMoveTellsWhatItRestored() {

@@ -287,7 +287,7 @@ class BoardWindowTest : public QObject {
 
     void dropMovesThePieceAndJournalsTheFormerSquares() {
         pressStartGame(*form);
-        const DropOutcome outcome = dragSquare(*form, 9, 17);
+        const DeliveredDrop outcome = dragSquare(*form, 9, 17);
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.moveAccepted);
         QVERIFY(outcome.dropAccepted);
@@ -307,7 +307,7 @@ class BoardWindowTest : public QObject {
     void squareTakesADropOfItself() {
         pressStartGame(*form);
         const std::string journalBefore = program->journal();
-        const DropOutcome outcome = dragSquare(*form, 9, 9);
+        const DeliveredDrop outcome = dragSquare(*form, 9, 9);
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
         QCOMPARE(program->session->model.moveFrom(), std::optional<int>(9));
@@ -370,7 +370,7 @@ class BoardWindowTest : public QObject {
         }
         QVERIFY(data.formats().size() > 0);
 
-        const DropOutcome outcome = deliverDrop(squareView(*form, 17), data);
+        const DeliveredDrop outcome = deliverDrop(squareView(*form, 17), data);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.moveAccepted);
         QVERIFY(!outcome.dropAccepted);
@@ -381,7 +381,7 @@ class BoardWindowTest : public QObject {
 
     void hiddenSquaresTakeNoDrops() {
         // Before Start Game the board is hidden: nothing is dropped on it.
-        const DropOutcome outcome = dragSquare(*form, 9, 17);
+        const DeliveredDrop outcome = dragSquare(*form, 9, 17);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
         QVERIFY(!program->session->model.moveFrom().has_value());
@@ -403,7 +403,7 @@ class BoardWindowTest : public QObject {
         std::unique_ptr<QMimeData> data(squareView(*form, 9)->dragData());
         QWidget* widget = target == "Form1" ? form.get() : form->findChild<QWidget*>(target);
         QVERIFY(widget != nullptr);
-        const DropOutcome outcome = deliverDrop(widget, *data);
+        const DeliveredDrop outcome = deliverDrop(widget, *data);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
         QVERIFY(!program->session->model.moveFrom().has_value());
@@ -462,7 +462,10 @@ class BoardWindowTest : public QObject {
 
     void startGameLeavesTheCountsAlone() {
         form->findChild<QPushButton*>("Command3")->click();
-        form->setWinnerLine("The Winner is YELLOW.");
+        pressStartGame(*form);
+        declareYellowTheWinner(*form, program->session->model);
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(),
+                 QStringLiteral("The Winner is YELLOW."));
         pressStartGame(*form);
         QCOMPARE(form->findChild<QLabel*>("Label4")->text(), QStringLiteral("1"));
         QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString());
@@ -473,7 +476,9 @@ class BoardWindowTest : public QObject {
         QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
         form->findChild<QPushButton*>("Command2")->click();
         form->findChild<QPushButton*>("Command3")->click();
-        form->setWinnerLine("The Winner is YELLOW.");
+        declareYellowTheWinner(*form, program->session->model);
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(),
+                 QStringLiteral("The Winner is YELLOW."));
         const std::string journal = program->journal();
 
         form.reset();
