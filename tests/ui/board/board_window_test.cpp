@@ -1,6 +1,7 @@
 #include "board_window_fixture.h"
 #include "log_capture.h"
 #include "model/codes.h"
+#include "ui/board/score_board.h"
 #include "ui/common/twips.h"
 
 #include <QAction>
@@ -442,12 +443,20 @@ class BoardWindowTest : public QObject {
         QFETCH(int, presses);
         QFETCH(QString, after);
 
-        form->findChild<QLabel*>(count)->setText(before);
+        // The count is the score board's own number: reached by pressing.
+        auto* board = form->findChild<ScoreBoard*>("Frame1");
+        QVERIFY(board != nullptr);
+        for (int n = 0; n < before.toInt(); ++n) {
+            form->findChild<QPushButton*>(button)->click();
+        }
+        QCOMPARE(form->findChild<QLabel*>(count)->text(), before);
         for (int n = 0; n < presses; ++n) {
             QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
         }
         QCOMPARE(form->findChild<QLabel*>(count)->text(), after);
         QCOMPARE(form->findChild<QLabel*>(other)->text(), QStringLiteral("0"));
+        const qint64 counted = button == "Command2" ? board->whiteWins() : board->yellowWins();
+        QCOMPARE(QString::number(counted), after);
     }
 
     void resetCounterZeroesBothCounts() {
