@@ -69,7 +69,8 @@ const char* firstPlayerMessage(const Clock& clock, UniformSource& random) {
     }
     int kept = 0;
     for (int n = 0; n < draws; ++n) {
-        const float doubled = 2.0f * random.next() + 1.0f; // single precision on purpose
+        // Single precision and the never reseeded sequence: kept on purpose (README).
+        const float doubled = 2.0f * random.next() + 1.0f;
         kept = static_cast<int>(std::floor(doubled));
     }
     return kept == 1 ? "YELLOW moves first." : "WHITE moves first.";
@@ -109,7 +110,9 @@ void Game::setUpNewGame(BoardView& view) {
 }
 
 std::optional<std::string> Game::winnerOnBoard() const {
-    // Tested on the board as it stands before the drop; Yellow first.
+    // Tested on the board as it stands before the drop, so the winner is
+    // told at the drop after the winning move; Yellow first (README, "Kept
+    // on purpose").
     if (rowHolds(model_, YellowGoalRow, Occupant::Yellow)) {
         return "The Winner is YELLOW.";
     }
@@ -132,6 +135,8 @@ bool Game::paletteStep(BoardView& view, Move move) {
     return true;
 }
 
+// Whose turn it is is not checked: the players keep the turns (see README,
+// "Kept on purpose").
 DropOutcome Game::dropPiece(BoardView& view, Move move) {
     DropOutcome outcome;
     outcome.move = move;

@@ -59,6 +59,7 @@ QLabel* addCentredLabel(QWidget* parent, const char* name, const QString& captio
 
 BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures), alert_(alert) {
+    // The form names and the twips geometry are kept on purpose (README).
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Playing Board"));
     const QSize layoutSize = twipsSize(11160, 7440);
@@ -201,6 +202,7 @@ void BoardWindow::playMove(Move move) {
     announcer_->announce(dropText(outcome));
 }
 
+// The line stays after Cancel Last Move, until Start Game (README, "Kept on purpose").
 void BoardWindow::showWinner(const std::string& winner) {
     // Screen readers hear the winner in the drop's announcement.
     winnerLine_->setText(QString::fromStdString(winner));
