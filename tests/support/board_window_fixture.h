@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -60,6 +61,31 @@ class ProgramUnderTest {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<PictureLoader> pictures;
     AlertSound alert;
+};
+
+// What each board window test starts from: a program of its own and its
+// board window, shown and active. A test class derives from it beside
+// QObject; its init() calls openWindowOnANewProgram(), its cleanup() closeAll().
+class BoardWindowCase {
+  protected:
+    void openWindowOnANewProgram() {
+        program = std::make_unique<ProgramUnderTest>();
+        openWindow();
+    }
+    // Another board window on the same program, as the main frame opens it.
+    void openWindow() {
+        form = program->openBoardWindow();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void closeAll() {
+        form.reset();
+        program.reset();
+    }
+
+    std::unique_ptr<ProgramUnderTest> program;
+    std::unique_ptr<BoardWindow> form;
 };
 
 inline SquareView* squareView(const BoardWindow& form, int index) {

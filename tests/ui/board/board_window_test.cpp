@@ -87,19 +87,10 @@ QImage solidPicture(const QColor& color) {
 
 } // namespace
 
-class BoardWindowTest : public QObject {
+class BoardWindowTest : public QObject, BoardWindowCase {
     Q_OBJECT
 
   private:
-    std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<BoardWindow> form;
-
-    void openWindow() {
-        form = program->openBoardWindow();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
     void expectBoard(const std::array<const char*, 8>& rows) {
         for (int row = 7; row >= 0; --row) {
             for (int column = 0; column < 8; ++column) {
@@ -114,14 +105,8 @@ class BoardWindowTest : public QObject {
     }
 
   private slots:
-    void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        openWindow();
-    }
-    void cleanup() {
-        form.reset();
-        program.reset();
-    }
+    void init() { openWindowOnANewProgram(); }
+    void cleanup() { closeAll(); }
 
     void windowIsThePlayingBoard() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));

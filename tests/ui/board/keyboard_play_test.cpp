@@ -81,13 +81,10 @@ QImage grabbed(SquareView* view) {
 
 } // namespace
 
-class BoardKeyboardTest : public QObject {
+class KeyboardPlayTest : public QObject, BoardWindowCase {
     Q_OBJECT
 
   private:
-    std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<BoardWindow> form;
-
     QWidget* control(const char* name) const { return form->findChild<QWidget*>(name); }
 
     // Tab from Start Game into the board.
@@ -107,17 +104,10 @@ class BoardKeyboardTest : public QObject {
     }
 
     void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        form = program->openBoardWindow();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        openWindowOnANewProgram();
         notes.clear();
     }
-    void cleanup() {
-        form.reset();
-        program.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void boardIsOneTabStopBetweenStartGameAndCancel() {
         // Before Start Game the hidden board is no stop at all.
@@ -553,5 +543,5 @@ class BoardKeyboardTest : public QObject {
     }
 };
 
-QTEST_MAIN(BoardKeyboardTest)
-#include "board_keyboard_test.moc"
+QTEST_MAIN(KeyboardPlayTest)
+#include "keyboard_play_test.moc"
