@@ -15,11 +15,7 @@ class DropOutcomes : public GameFixture, public ::testing::WithParamInterface<Dr
     void SetUp() override { startGame(); }
 
     void prepare(const DropCase& c) {
-        if (!c.board.empty()) {
-            std::array<std::string_view, 8> rows;
-            std::ranges::copy(c.board, rows.begin());
-            setBoard(model, rows);
-        }
+        setCaseBoard(model, c);
         for (const Prelude& step : c.before) {
             if (step) {
                 game.dropPiece(view, *step);

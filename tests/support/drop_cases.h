@@ -1,9 +1,11 @@
 #pragma once
 
+#include "board_text.h"
 #include "game/drop_outcome.h"
 #include "model/codes.h"
 #include "model/move.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -36,6 +38,15 @@ struct DropCase {
     // What the board window's winner line shows afterwards: it stays after Cancel.
     std::string_view winnerLine = "";
 };
+
+// Puts the case's board, if it has one, into `model`.
+inline void setCaseBoard(BoardModel& model, const DropCase& c) {
+    if (!c.board.empty()) {
+        std::array<std::string_view, 8> rows;
+        std::ranges::copy(c.board, rows.begin());
+        setBoard(model, rows);
+    }
+}
 
 inline void PrintTo(const DropCase& c, std::ostream* os) {
     *os << c.name;

@@ -418,11 +418,7 @@ class KeyboardPlayTest : public QObject, BoardWindowCase {
         QFETCH(int, row);
         const DropCase& c = dropCases()[row];
         pressStartGame(*form);
-        if (!c.board.empty()) {
-            std::array<std::string_view, 8> rows;
-            std::ranges::copy(c.board, rows.begin());
-            setBoard(program->session->model, rows);
-        }
+        setCaseBoard(program->session->model, c);
         for (const Prelude& step : c.before) {
             notes.clear();
             if (step) {
