@@ -54,8 +54,6 @@ class CheckingView final : public BoardView {
         ++pictures;
     }
     void setSquareVisible(int, bool) override { fail("Cancel changed a view's visibility"); }
-    void setWinnerLine(const std::string&) override { fail("Cancel touched the winner line"); }
-    void beep() override { fail("Cancel beeped"); }
     int pictures = 0;
 };
 

@@ -260,8 +260,8 @@ FAULTS = [
           "the journal is written beside an installed copy marked as never written"),
     # Cancel Last Move.
     Fault("cancel-spare-entry-shown", CL,
-          "if (hasView(square.index) && square.image) {",
-          "if (square.image) {",
+          "return hasView(square.index) && square.image.has_value();",
+          "return square.image.has_value();",
           "cancel shows a picture for the spare entry, which has no view"),
     Fault("cancel-restores-in-wrong-order", CL,
           "model.setMoveFrom(record->from.index);\n    restoreSquare(model, record->from);\n"

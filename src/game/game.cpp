@@ -69,7 +69,8 @@ const char* firstPlayerMessage(const Clock& clock, UniformSource& random) {
     }
     int kept = 0;
     for (int n = 0; n < draws; ++n) {
-        const float doubled = 2.0f * random.next() + 1.0f; // single precision on purpose
+        // Single precision and the never reseeded sequence: kept on purpose (README).
+        const float doubled = 2.0f * random.next() + 1.0f;
         kept = static_cast<int>(std::floor(doubled));
     }
     return kept == 1 ? "YELLOW moves first." : "WHITE moves first.";
@@ -79,6 +80,7 @@ Game::Game(BoardModel& model, LastMoveJournal& journal, const Clock& clock, Unif
     : model_(model), journal_(journal), clock_(clock), random_(random) {}
 
 void Game::presetOnLoad(BoardView& view) {
+    winnerDeclared_ = false;
     for (int i = 0; i < BoardSquares; ++i) {
         model_.identifySquare(i);
         view.setSquareVisible(i, false);
@@ -93,7 +95,7 @@ std::string Game::beginNewGame() {
 }
 
 void Game::setUpNewGame(BoardView& view) {
-    view.setWinnerLine("");
+    winnerDeclared_ = false;
     for (int i = 0; i < BoardSquares; ++i) {
         view.setSquareVisible(i, true);
         model_.identifySquare(i);
@@ -107,20 +109,17 @@ void Game::setUpNewGame(BoardView& view) {
     }
 }
 
-bool Game::announceWinner(BoardView& view) {
-    // Tested on the board as it stands before the drop; Yellow first.
-    const char* winner = nullptr;
+std::optional<std::string> Game::winnerOnBoard() const {
+    // Tested on the board as it stands before the drop, so the winner is
+    // told at the drop after the winning move; Yellow first (README, "Kept
+    // on purpose").
     if (rowHolds(model_, YellowGoalRow, Occupant::Yellow)) {
-        winner = "The Winner is YELLOW.";
-    } else if (rowHolds(model_, WhiteGoalRow, Occupant::White)) {
-        winner = "The Winner is WHITE.";
+        return "The Winner is YELLOW.";
     }
-    if (winner == nullptr) {
-        return false;
+    if (rowHolds(model_, WhiteGoalRow, Occupant::White)) {
+        return "The Winner is WHITE.";
     }
-    view.setWinnerLine(winner);
-    view.beep();
-    return true;
+    return std::nullopt;
 }
 
 bool Game::paletteStep(BoardView& view, Move move) {
@@ -136,12 +135,28 @@ bool Game::paletteStep(BoardView& view, Move move) {
     return true;
 }
 
-void Game::dropPiece(BoardView& view, Move move) {
+// Whose turn it is is not checked: the players keep the turns (see README,
+// "Kept on purpose").
+DropOutcome Game::dropPiece(BoardView& view, Move move) {
+    DropOutcome outcome;
+    outcome.move = move;
+    // Once a palette entry has copied itself, the copy is what the drop did.
+    const auto refuse = [&outcome](Refusal why) {
+        if (outcome.kind != DropKind::PaletteCopy) {
+            outcome.refusal = why;
+        }
+        return outcome;
+    };
     if (!hasView(move.from) || !hasView(move.to)) {
-        return;
+        return refuse(Refusal::NotASquare);
     }
-    if (announceWinner(view)) {
-        return;
+    if (const auto winner = winnerOnBoard()) {
+        // The line stays until Start Game (see README, "Kept on purpose"):
+        // a later drop that finds a winner again is told the game is over.
+        outcome.winner = *winner;
+        const bool declaredBefore = winnerDeclared_;
+        winnerDeclared_ = true;
+        return refuse(declaredBefore ? Refusal::GameOver : Refusal::GameWon);
     }
     model_.setMoveFrom(move.from);
     model_.setMoveTo(move.to);
@@ -151,32 +166,44 @@ void Game::dropPiece(BoardView& view, Move move) {
     const Occupant toPiece = model_.occupant(move.to);
     const std::optional<SquareColor> toColor = model_.squareColor(move.to);
 
-    if (isPaletteSlot(move.from) && !paletteStep(view, move)) {
-        return;
+    if (isPaletteSlot(move.from)) {
+        if (!paletteStep(view, move)) {
+            return refuse(Refusal::PaletteOntoOtherColour);
+        }
+        // What follows either refuses, leaving the copy as the drop's doing,
+        // or goes on to a capture.
+        outcome.kind = DropKind::PaletteCopy;
+        outcome.piece = paletteSlot(move.from).occupant;
+        outcome.copiedPicture = paletteSlot(move.from).image;
     }
     if (fromPiece == Occupant::None) {
-        return; // nothing was dragged
+        return refuse(Refusal::NothingToMove);
     }
     if (toPiece != Occupant::None && toColor != fromColor) {
-        return; // an occupied square of the other colour
+        return refuse(Refusal::CaptureOnOtherColour);
     }
     if (toPiece == Occupant::None && toColor == fromColor) {
-        return; // an empty square of the same colour
+        return refuse(Refusal::StepOntoSameColour);
     }
     if (fromPiece == toPiece && toColor == fromColor) {
-        return; // one's own piece
+        return refuse(Refusal::OwnPiece);
     }
-    if (toColor == fromColor) {
-        capture(view, move, fromPiece);
-    } else {
-        step(view, move, fromPiece, fromColor);
+    const bool moved = toColor == fromColor ? capture(view, move, fromPiece)
+                                            : step(view, move, fromPiece, fromColor);
+    if (!moved) {
+        return refuse(Refusal::NoColour);
     }
+    outcome.kind = toColor == fromColor ? DropKind::Capture : DropKind::Step;
+    outcome.piece = fromPiece;
+    outcome.taken = toColor == fromColor ? toPiece : Occupant::None;
+    outcome.copiedPicture = {};
+    return outcome;
 }
 
-void Game::capture(BoardView& view, Move move, Occupant piece) {
+bool Game::capture(BoardView& view, Move move, Occupant piece) {
     const std::optional<SquareColor> color = model_.squareColor(move.from);
     if (!color) {
-        return; // a square whose colour was never written: nothing to draw it with
+        return false; // a square whose colour was never written: nothing to draw it with
     }
     journal_.saveLastMove(model_);
     const std::string sourceImage(imageFor(Occupant::None, *color));
@@ -187,11 +214,12 @@ void Game::capture(BoardView& view, Move move, Occupant piece) {
 
     view.showPicture(move.from, sourceImage);
     view.showPicture(move.to, targetImage);
+    return true;
 }
 
-void Game::step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor) {
+bool Game::step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor) {
     if (!fromColor) {
-        return; // see capture()
+        return false; // see capture()
     }
     // The piece lands on the other colour.
     const SquareColor landing = otherColor(*fromColor);
@@ -204,10 +232,11 @@ void Game::step(BoardView& view, Move move, Occupant piece, std::optional<Square
 
     model_.setSquare(move.from, sourceImage, *fromColor, Occupant::None);
     model_.setSquare(move.to, targetImage, landing, piece);
+    return true;
 }
 
-void Game::cancelLastMove(BoardView& view) {
-    kelvor::cancelLastMove(model_, journal_, view);
+CancelOutcome Game::cancelLastMove(BoardView& view) {
+    return kelvor::cancelLastMove(model_, journal_, view);
 }
 
 std::optional<JournalValues> Game::loadJournalRecord() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cancel_outcome.h"
+#include "drop_outcome.h"
 #include "journal/journal_value.h"
 #include "model/codes.h"
 #include "model/move.h"
@@ -28,9 +30,12 @@ class Game {
     std::string beginNewGame();
     // Start Game, second half: the start position on a visible board.
     void setUpNewGame(BoardView& view);
-    // A move asked for by a drop or from the keyboard, between square views 0..69.
-    void dropPiece(BoardView& view, Move move);
-    void cancelLastMove(BoardView& view);
+    // A move asked for by a drop or from the keyboard, between square views
+    // 0..69. The pictures change through `view`; the outcome says what the
+    // drop did, and the winner line it shows, if any.
+    DropOutcome dropPiece(BoardView& view, Move move);
+    // The pictures change through `view`; the outcome lists what changed.
+    CancelOutcome cancelLastMove(BoardView& view);
     // For the hidden journal view: the journal's record written into the
     // model as far as it fits (see loadJournalIntoModel()), no view touched.
     // Gives the record; nothing when the file is missing or short.
@@ -42,15 +47,19 @@ class Game {
     const Clock& clock() const { return clock_; }
 
   private:
-    bool announceWinner(BoardView& view);
+    std::optional<std::string> winnerOnBoard() const;
     bool paletteStep(BoardView& view, Move move);
-    void capture(BoardView& view, Move move, Occupant piece);
-    void step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor);
+    // Each gives false, changing nothing, where the source's colour is unknown.
+    bool capture(BoardView& view, Move move, Occupant piece);
+    bool step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor);
 
     BoardModel& model_;
     LastMoveJournal& journal_;
     const Clock& clock_;
     UniformSource& random_;
+    // The winner line shows a winner: from the first drop that found one
+    // until Start Game or a new board window.
+    bool winnerDeclared_ = false;
 };
 
 // The first player for a time of day: the seconds give how many numbers to draw.

@@ -58,6 +58,12 @@ WALK = [
     ("space Left Up space", ["captures the white piece on row 8, column 1."]),
     ("space Down space", ["The Winner is YELLOW."]),
     ("Left space Up space", ["Refused: the game is over. The Winner is YELLOW."]),
+    # The winning capture taken back: the line stays, and a drop is a move again.
+    ("Tab", ["Cancel Last Move push button"]),
+    ("Return", ["Cancel Last Move restored row 7, column 2: yellow piece on a red square; "
+                "row 8, column 1: white piece on a red square."]),
+    ("shift+Tab Down Right space Down space",
+     ["Yellow piece moves from row 7, column 2 to row 6, column 2."]),
     ("Tab Tab", ["Win push button", "White: 0 wins"]),
     ("Return", ["White: 1 win."]),
     ("Tab", ["Win push button", "Yellow: 0 wins"]),

@@ -17,11 +17,39 @@ class CancelLastMove : public GameFixture {
         game.presetOnLoad(view);
         startGame();
     }
-    void cancel() {
+    CancelOutcome cancel() {
         view.calls.clear();
-        game.cancelLastMove(view);
+        return game.cancelLastMove(view);
     }
 };
+
+// Squares and file names, in the order the outcome lists them.
+std::vector<std::pair<int, std::string>> restored(const CancelOutcome& outcome) {
+    std::vector<std::pair<int, std::string>> squares;
+    for (const RestoredSquare& square : outcome.restored) {
+        squares.emplace_back(square.square, square.picture);
+    }
+    return squares;
+}
+
+using Restored = std::vector<std::pair<int, std::string>>;
+
+TEST_F(CancelLastMove, TellsTheSquaresWhosePictureItChangedInSquareOrder) {
+    game.dropPiece(view, {49, 41});
+    EXPECT_EQ(restored(cancel()), (Restored{{41, "board3.bmp"}, {49, "WhiteR.bmp"}}));
+    // Pressed again it writes the same squares back, and nothing changes on screen.
+    EXPECT_EQ(restored(cancel()), Restored{});
+    EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp", "show 41 board3.bmp"));
+}
+
+TEST_F(CancelLastMove, TellsNothingWithoutAMoveToCancel) {
+    EXPECT_EQ(restored(cancel()), Restored{});
+}
+
+TEST_F(CancelLastMove, TellsOfACaptureBothSquares) {
+    game.dropPiece(view, {0, 54});
+    EXPECT_EQ(restored(cancel()), (Restored{{0, "YellowB.bmp"}, {54, "WhiteB.bmp"}}));
+}
 
 TEST_F(CancelLastMove, RightAfterStartGameChangesNothing) {
     const BoardModel before = model;
@@ -73,8 +101,7 @@ TEST_F(CancelLastMove, TakesTheWinningPieceOffTheGoalRowSoDropsCountAgain) {
     setBoard(model, {"....W...", "...Y....", "........", "........", "........", "........",
                      "Y.......", "........"});
     game.dropPiece(view, {51, 60});
-    game.dropPiece(view, {8, 16});
-    ASSERT_EQ(view.calls.back(), "beep");
+    ASSERT_EQ(game.dropPiece(view, {8, 16}).refusal, Refusal::GameWon);
 
     cancel();
     EXPECT_EQ(model.occupant(51), Occupant::Yellow);
@@ -145,7 +172,8 @@ TEST_F(CancelLastMove, RestoresTheSpareEntryInTheModelOnlyForItHasNoView) {
     dir.write("LastMove.dat",
               " 70 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 17 \r\nboard2.bmp\r\n 10 \r\n 0 \r\n");
     reopenJournal();
-    cancel();
+    // Square 17 already showed what the record holds.
+    EXPECT_EQ(restored(cancel()), Restored{});
     EXPECT_THAT(view.calls, ElementsAre("show 17 board2.bmp"));
     EXPECT_EQ(model.squareOccupant(70), Occupant::White);
     EXPECT_EQ(model.moveFrom(), 70);
@@ -198,7 +226,7 @@ TEST_F(CancelLastMove, ARecordNamingOneSquareTwiceLeavesTheSecondHalfsValues) {
     dir.write("LastMove.dat",
               " 9 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n 9 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n");
     reopenJournal();
-    cancel();
+    EXPECT_EQ(restored(cancel()), (Restored{{9, "WhiteB.bmp"}}));
     EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 9 WhiteB.bmp"));
     EXPECT_EQ(model.occupant(9), Occupant::White);
     EXPECT_EQ(model.squareImage(9), "WhiteB.bmp");

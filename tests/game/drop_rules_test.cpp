@@ -41,28 +41,23 @@ TEST_F(DropRules, WhiteStepsFromRedOntoBlack) {
               " 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n 41 \r\nboard3.bmp\r\n 5 \r\n 0 \r\n");
 }
 
-// Shows what the model holds for a square at the moment its picture changes.
-class ModelWatchingView : public RecordingView {
-  public:
-    explicit ModelWatchingView(const BoardModel& model) : model_(model) {}
-    void showPicture(int square, const std::string& fileName) override {
-        RecordingView::showPicture(square, fileName);
-        calls.back() += " while holding " + std::to_string(codeOf(model_.occupant(square)));
+// Whether a move writes its pictures before or after the model is no one's
+// business: nothing reads the model in between. What a player and the
+// inspection aids see is that, after it, each square shows what the model
+// records for it.
+TEST_F(DropRules, AfterAStepOrACaptureEachSquareShowsWhatTheModelRecords) {
+    for (const Move move : {Move{9, 17}, Move{0, 54}}) {
+        view.calls.clear();
+        game.dropPiece(view, move);
+        EXPECT_THAT(
+            view.calls,
+            ElementsAre("show " + std::to_string(move.from) + " " + *model.squareImage(move.from),
+                        "show " + std::to_string(move.to) + " " + *model.squareImage(move.to)));
+        EXPECT_EQ(model.squareImage(move.from),
+                  imageFor(Occupant::None, *model.squareColor(move.from)));
+        EXPECT_EQ(model.squareImage(move.to),
+                  imageFor(Occupant::Yellow, *model.squareColor(move.to)));
     }
-
-  private:
-    const BoardModel& model_;
-};
-
-TEST_F(DropRules, AStepChangesThePicturesBeforeTheModelAndACaptureAfterIt) {
-    ModelWatchingView watching(model);
-    game.dropPiece(watching, {9, 17});
-    EXPECT_THAT(watching.calls, ElementsAre("show 9 board3.bmp while holding 1",
-                                            "show 17 YellowR.bmp while holding 0"));
-    watching.calls.clear();
-    game.dropPiece(watching, {0, 54});
-    EXPECT_THAT(watching.calls, ElementsAre("show 0 board3.bmp while holding 0",
-                                            "show 54 YellowB.bmp while holding 1"));
 }
 
 TEST_F(DropRules, AFarCaptureReplacesTheOpposingPiece) {
@@ -135,30 +130,33 @@ TEST_F(DropRules, TheWinnerIsAnnouncedAtTheDropAfterTheWinningMove) {
     const BoardModel afterWin = model;
 
     view.calls.clear();
-    game.dropPiece(view, {0, 8});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
+    const DropOutcome declaring = game.dropPiece(view, {0, 8});
+    EXPECT_EQ(declaring.winner, "The Winner is YELLOW.");
+    EXPECT_EQ(declaring.refusal, Refusal::GameWon);
+    EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(occupants(model), occupants(afterWin));
     EXPECT_EQ(model.moveFrom(), 51); // the announcing drop records nothing
     EXPECT_EQ(journalBytes(), journalAfterWin);
 
     // And again at every drop until the board changes.
-    view.calls.clear();
-    game.dropPiece(view, {0, 0});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
+    const DropOutcome again = game.dropPiece(view, {0, 0});
+    EXPECT_EQ(again.winner, "The Winner is YELLOW.");
+    EXPECT_EQ(again.refusal, Refusal::GameOver);
+    EXPECT_THAT(view.calls, IsEmpty());
 }
 
 TEST_F(DropRules, YellowIsAnnouncedWhenBothHaveReachedTheirGoal) {
     setBoard(model, {"Y.......", "........", "........", "........", "........", "........",
                      "........", ".W......"});
-    game.dropPiece(view, {56, 48});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is YELLOW.", "beep"));
+    EXPECT_EQ(game.dropPiece(view, {56, 48}).winner, "The Winner is YELLOW.");
+    EXPECT_THAT(view.calls, IsEmpty());
 }
 
 TEST_F(DropRules, WhiteWinsOnTheBottomRow) {
     setBoard(model, {"........", "........", "........", "........", "........", "........",
                      "........", "..W....."});
-    game.dropPiece(view, {2, 10});
-    EXPECT_THAT(view.calls, ElementsAre("winner The Winner is WHITE.", "beep"));
+    EXPECT_EQ(game.dropPiece(view, {2, 10}).winner, "The Winner is WHITE.");
+    EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(model.occupant(2), Occupant::White);
 }
 

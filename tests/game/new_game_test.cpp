@@ -113,7 +113,6 @@ TEST_F(GameFixture, StartGameWritesTheJournalFirstAndChangesNothingUntilTheMessa
 
     game.setUpNewGame(view);
     ASSERT_FALSE(view.calls.empty());
-    EXPECT_EQ(view.calls.front(), "winner ");
     EXPECT_THAT(boardRows(model), ElementsAreArray(StartPosition));
     // The registers survive a new game.
     EXPECT_EQ(model.moveFrom(), 3);
@@ -145,9 +144,7 @@ TEST_F(GameFixture, PresetHidesTheBoardAndRecordsNoImageNames) {
         EXPECT_NE(std::ranges::find(view.calls, "hidden " + std::to_string(i)), view.calls.end());
     }
     EXPECT_EQ(std::ranges::count_if(view.calls,
-                                    [](const std::string& c) {
-                                        return c.starts_with("visible") || c.starts_with("winner");
-                                    }),
+                                    [](const std::string& c) { return c.starts_with("visible"); }),
               0);
     for (int slot = 64; slot <= 70; ++slot) {
         EXPECT_FALSE(model.squareOccupant(slot) || model.squareColor(slot));
@@ -160,13 +157,13 @@ TEST_F(GameFixture, StartGameAfterAWinClearsTheWinnerLineAndReopensPlay) {
     startGame();
     setBoard(model, {"...Y....", "........", "........", "........", "........", "........",
                      "Y.......", "........"});
-    game.dropPiece(view, {8, 16});
-    ASSERT_EQ(view.calls.front(), "winner The Winner is YELLOW.");
+    ASSERT_EQ(game.dropPiece(view, {8, 16}).winner, "The Winner is YELLOW.");
 
     startGame();
-    game.dropPiece(view, {9, 17});
+    const DropOutcome outcome = game.dropPiece(view, {9, 17});
     EXPECT_EQ(model.occupant(17), Occupant::Yellow);
-    EXPECT_EQ(std::ranges::count(view.calls, "beep"), 0);
+    EXPECT_EQ(outcome.kind, DropKind::Step);
+    EXPECT_EQ(outcome.winner, "");
 }
 
 TEST_F(GameFixture, TwoStartGamesInOneSecondDrawFromTheSameSequence) {

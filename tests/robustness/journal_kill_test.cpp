@@ -94,8 +94,6 @@ class CountingView : public BoardView {
   public:
     void showPicture(int, const std::string&) override { ++pictures; }
     void setSquareVisible(int, bool) override {}
-    void setWinnerLine(const std::string&) override {}
-    void beep() override {}
     int pictures = 0;
 };
 

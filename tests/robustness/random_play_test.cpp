@@ -57,13 +57,20 @@ class ShadowView : public BoardView {
         }
         this->visible[square] = visible;
     }
-    void setWinnerLine(const std::string& text) override { winner = text; }
-    void beep() override { ++beeps; }
+    // The winner line and the sound, as the board window gives them for a drop.
+    void showOutcome(const DropOutcome& outcome) {
+        if (!outcome.winner.empty()) {
+            winner = outcome.winner;
+            ++beeps;
+        }
+        lastRefusal = outcome.refusal;
+    }
 
     std::array<std::string, ViewCount> picture{};
     std::array<bool, ViewCount> visible{};
     std::string winner;
     int beeps = 0;
+    Refusal lastRefusal = Refusal::None;
     std::string fault;
 };
 
@@ -215,6 +222,8 @@ class RandomPlay : public ::testing::Test {
     ShadowView view;
 
     bool newGameSeen = false;
+    // A drop has declared the winner since the last Start Game or new window.
+    bool winnerDeclared = false;
 
     // Holds after every operation once the board window has loaded.
     std::string checkRanges() const {
@@ -273,6 +282,12 @@ class RandomPlay : public ::testing::Test {
             }();
             if (view.winner != expected || view.beeps != beepsBefore + 1) {
                 return "a won board did not announce '" + expected + "' with a beep";
+            }
+            // Declared once after Start Game or a new window; then the game is over.
+            const Refusal declared = winnerDeclared ? Refusal::GameOver : Refusal::GameWon;
+            winnerDeclared = true;
+            if (view.lastRefusal != declared) {
+                return "the drop that finds the winner is not told as declaring it or as after it";
             }
             if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo()) {
                 return "the drop that announces the winner moved the registers";
@@ -437,9 +452,6 @@ class RandomPlay : public ::testing::Test {
         if (model.moveFrom() != before.moveFrom() || model.moveTo() != before.moveTo()) {
             return "Start Game moved the registers";
         }
-        if (!view.winner.empty()) {
-            return "Start Game left the winner line";
-        }
         for (int i = 0; i < BoardSquares; ++i) {
             const std::string image(imageFor(startOccupant(i), checkerboardColor(i)));
             if (model.occupant(i) != startOccupant(i) || model.squareImage(i) != image ||
@@ -519,6 +531,8 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
             op = "Start Game";
             game.beginNewGame();
             game.setUpNewGame(view);
+            view.winner.clear(); // as the board window does
+            winnerDeclared = false;
             kind = "new game";
             error = checkStartGame(before, viewBefore);
             boardShown = newGameSeen = true;
@@ -537,6 +551,8 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
         } else if (reopen) {
             op = "window reopened";
             game.presetOnLoad(view);
+            view.winner.clear(); // a new window
+            winnerDeclared = false;
             kind = "preset";
             error = checkPreset(before, bytesBefore);
             boardShown = false;
@@ -576,7 +592,7 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
                 }
             }
             op = "drop " + std::to_string(s) + " on " + std::to_string(t);
-            game.dropPiece(view, {s, t});
+            view.showOutcome(game.dropPiece(view, {s, t}));
             error = checkDrop(before, bytesBefore, viewBefore.beeps, s, t, kind);
             lastWasBoardMove =
                 (kind == "step" || kind == "capture") && isBoardSquare(s) && isBoardSquare(t);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_session.h"
+#include "model/board_model.h"
 #include "temp_program_dir.h"
 #include "ui/board/alert_sound.h"
 #include "ui/board/board_window.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -61,6 +63,31 @@ class ProgramUnderTest {
     AlertSound alert;
 };
 
+// What each board window test starts from: a program of its own and its
+// board window, shown and active. A test class derives from it beside
+// QObject; its init() calls openWindowOnANewProgram(), its cleanup() closeAll().
+class BoardWindowCase {
+  protected:
+    void openWindowOnANewProgram() {
+        program = std::make_unique<ProgramUnderTest>();
+        openWindow();
+    }
+    // Another board window on the same program, as the main frame opens it.
+    void openWindow() {
+        form = program->openBoardWindow();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void closeAll() {
+        form.reset();
+        program.reset();
+    }
+
+    std::unique_ptr<ProgramUnderTest> program;
+    std::unique_ptr<BoardWindow> form;
+};
+
 inline SquareView* squareView(const BoardWindow& form, int index) {
     return form.findChild<SquareView*>(QStringLiteral("Picture1_%1").arg(index));
 }
@@ -95,7 +122,7 @@ inline void pressStartGame(BoardWindow& form) {
     dismissMessage();
 }
 
-struct DropOutcome {
+struct DeliveredDrop {
     bool enterAccepted;
     bool moveAccepted;
     bool dropAccepted;
@@ -104,7 +131,7 @@ struct DropOutcome {
 // A drag of `data` entering `target`, moving over it and released there, delivered to the
 // view as the window system delivers them. The drop is delivered even when
 // the enter was refused, to show that the view checks again on drop.
-inline DropOutcome deliverDrop(QWidget* target, const QMimeData& data) {
+inline DeliveredDrop deliverDrop(QWidget* target, const QMimeData& data) {
     const QPointF centre = QRectF(target->rect()).center();
     QDragEnterEvent enter(centre.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     enter.ignore();
@@ -119,9 +146,16 @@ inline DropOutcome deliverDrop(QWidget* target, const QMimeData& data) {
 }
 
 // A drag of square `source` of `form` dropped on its square `target`.
-inline DropOutcome dragSquare(BoardWindow& form, int source, int target) {
+inline DeliveredDrop dragSquare(BoardWindow& form, int source, int target) {
     std::unique_ptr<QMimeData> data(squareView(form, source)->dragData());
     return deliverDrop(squareView(form, target), *data);
+}
+
+// A Yellow piece put on the top row (square 62, in the model only), then a
+// drop that finds it there: the winner line appears and the drop is refused.
+inline void declareYellowTheWinner(BoardWindow& form, BoardModel& model) {
+    model.setSquareOccupant(62, Occupant::Yellow);
+    dragSquare(form, 9, 17);
 }
 
 } // namespace kelvor::test

@@ -11,8 +11,6 @@ class NullView final : public BoardView {
   public:
     void showPicture(int, const std::string&) override {}
     void setSquareVisible(int, bool) override {}
-    void setWinnerLine(const std::string&) override {}
-    void beep() override {}
 };
 
 } // namespace kelvor::test

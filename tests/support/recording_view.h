@@ -16,8 +16,6 @@ class RecordingView : public BoardView {
     void setSquareVisible(int square, bool visible) override {
         calls.push_back((visible ? "visible " : "hidden ") + std::to_string(square));
     }
-    void setWinnerLine(const std::string& text) override { calls.push_back("winner " + text); }
-    void beep() override { calls.push_back("beep"); }
 
     std::vector<std::string> calls;
 };

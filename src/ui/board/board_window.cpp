@@ -4,10 +4,11 @@
 #include "board_grid.h"
 #include "board_keyboard.h"
 #include "game/game.h"
-#include "journal/last_move_journal.h"
+#include "inspection_aids.h"
 #include "model/palette.h"
 #include "model/square_pictures.h"
 #include "picture_loader.h"
+#include "score_board.h"
 #include "square_view.h"
 #include "ui/common/announcer.h"
 #include "ui/common/child_window.h"
@@ -17,17 +18,10 @@
 #include "ui/common/message_box.h"
 #include "ui/common/standard_shortcut.h"
 #include "ui/common/twips.h"
-#include "ui/diagnostics/journal_view.h"
-#include "ui/diagnostics/matrix_dump.h"
-#include "ui/diagnostics/square_information.h"
 
-#include <QAccessible>
 #include <QAction>
-#include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -62,28 +56,11 @@ QLabel* addCentredLabel(QWidget* parent, const char* name, const QString& captio
     return addLabel(parent, name, caption, where, font, Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void addOneWin(QLabel* count) {
-    bool ok = false;
-    const qlonglong wins = count->text().toLongLong(&ok);
-    count->setText(QString::number((ok ? wins : 0) + 1));
-}
-
-// Whose count a Win button raises and the count now, for screen readers:
-// both buttons read "Win" on screen.
-QString winCount(const char* player, const QLabel* count) {
-    return QStringLiteral("%1: %2 %3")
-        .arg(QLatin1StringView(player), count->text(),
-             count->text() == QStringLiteral("1") ? QStringLiteral("win") : QStringLiteral("wins"));
-}
-
-QString forDisplay(const std::string& text) {
-    return QString::fromStdString(text).replace(QString::fromLatin1(LineEnd), QStringLiteral("\n"));
-}
-
 } // namespace
 
 BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures), alert_(alert) {
+    // The form names and the twips geometry are kept on purpose (README).
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Playing Board"));
     const QSize layoutSize = twipsSize(11160, 7440);
@@ -105,22 +82,22 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     winnerLine_ = addCentredLabel(canvas, "Label5", QString(), twipsRect(3000, 240, 5295, 735),
                                   boldFont(13.5));
 
-    auto* startButton = addButton(canvas, "Command1", QStringLiteral("Start Game"),
-                                  twipsRect(4920, 1320, 1455, 495));
-    startButton->setFont(boldFont(9.75));
-    connect(startButton, &QPushButton::clicked, this, &BoardWindow::startGame);
+    startButton_ = addButton(canvas, "Command1", QStringLiteral("Start Game"),
+                             twipsRect(4920, 1320, 1455, 495));
+    startButton_->setFont(boldFont(9.75));
+    connect(startButton_, &QPushButton::clicked, this, &BoardWindow::startGame);
 
-    auto* cancelButton = addButton(canvas, "Command5", QStringLiteral("Cancel Last Move"),
-                                   twipsRect(1200, 3600, 1575, 615));
-    connect(cancelButton, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
-    addButtonShortcut(this, startButton,
+    cancelButton_ = addButton(canvas, "Command5", QStringLiteral("Cancel Last Move"),
+                              twipsRect(1200, 3600, 1575, 615));
+    connect(cancelButton_, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
+    addButtonShortcut(this, startButton_,
                       standardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
-    addButtonShortcut(this, cancelButton,
+    addButtonShortcut(this, cancelButton_,
                       standardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
 
     announcer_ = new Announcer(this);
     createScoreBoard(canvas);
-    createHiddenAids(canvas);
+    inspectionAids_ = new InspectionAids(game_, canvas, this);
     createSquareViews(canvas);
     orderTabStops();
     createKeyboard();
@@ -131,60 +108,11 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
 }
 
 void BoardWindow::createScoreBoard(QWidget* canvas) {
-    scoreBoard_ = new QGroupBox(QStringLiteral("Score Board"), canvas);
-    scoreBoard_->setObjectName(QStringLiteral("Frame1"));
-    scoreBoard_->setFont(boldFont(12));
-    scoreBoard_->setGeometry(twipsRect(8880, 2640, 2055, 1815));
-
-    const QFont countFont = boldFont(9.75);
-    addCentredLabel(scoreBoard_, "Label1", QStringLiteral("While"), twipsRect(120, 360, 855, 255),
-                    countFont);
-    addCentredLabel(scoreBoard_, "Label2", QStringLiteral("Yellow"), twipsRect(1200, 360, 735, 255),
-                    countFont);
-    whiteWins_ = addCentredLabel(scoreBoard_, "Label3", QStringLiteral("0"),
-                                 twipsRect(240, 720, 495, 375), countFont);
-    yellowWins_ = addCentredLabel(scoreBoard_, "Label4", QStringLiteral("0"),
-                                  twipsRect(1200, 720, 615, 255), countFont);
-
-    whiteWinButton_ =
-        addButton(scoreBoard_, "Command2", QStringLiteral("Win"), twipsRect(240, 1080, 615, 375));
-    yellowWinButton_ =
-        addButton(scoreBoard_, "Command3", QStringLiteral("Win"), twipsRect(1200, 1080, 615, 375));
-    whiteWinButton_->setFont(boldFont(8.25));
-    yellowWinButton_->setFont(boldFont(8.25));
-    connect(whiteWinButton_, &QPushButton::clicked, this, &BoardWindow::countWhiteWin);
-    connect(yellowWinButton_, &QPushButton::clicked, this, &BoardWindow::countYellowWin);
-
-    auto* resetButton = addButton(canvas, "Command4", QStringLiteral("Reset Counter"),
-                                  twipsRect(9120, 4920, 1815, 615));
-    resetButton->setFont(boldFont(9.75));
-    connect(resetButton, &QPushButton::clicked, this, &BoardWindow::resetCounter);
-    describeWinCounts();
-}
-
-void BoardWindow::describeWinCounts() {
-    whiteWinButton_->setAccessibleDescription(winCount("White", whiteWins_));
-    yellowWinButton_->setAccessibleDescription(winCount("Yellow", yellowWins_));
-}
-
-void BoardWindow::createHiddenAids(QWidget* canvas) {
-    auto* dumpButton =
-        addButton(canvas, "Command6", QStringLiteral("matrix"), twipsRect(240, 120, 1335, 375));
-    auto* journalButton = addButton(canvas, "Command7", QStringLiteral("View LastMove"),
-                                    twipsRect(360, 600, 1695, 495));
-    connect(dumpButton, &QPushButton::clicked, this, &BoardWindow::showModelDump);
-    connect(journalButton, &QPushButton::clicked, this, &BoardWindow::showJournalRecord);
-
-    inspectionText_ = new QPlainTextEdit(canvas);
-    inspectionText_->setObjectName(QStringLiteral("Text1"));
-    inspectionText_->setGeometry(twipsRect(240, 2520, 3015, 4215));
-    inspectionText_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    inspectionText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    inspectionText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    dumpButton->hide();
-    journalButton->hide();
-    inspectionText_->hide();
+    scoreBoard_ = new ScoreBoard(*announcer_, canvas);
+    resetButton_ = addButton(canvas, "Command4", QStringLiteral("Reset Counter"),
+                             twipsRect(9120, 4920, 1815, 615));
+    resetButton_->setFont(boldFont(9.75));
+    connect(resetButton_, &QPushButton::clicked, scoreBoard_, &ScoreBoard::reset);
 }
 
 void BoardWindow::createSquareViews(QWidget* canvas) {
@@ -201,7 +129,7 @@ void BoardWindow::createSquareViews(QWidget* canvas) {
         view->hide();
         connect(view, &SquareView::moveRequested, this, &BoardWindow::playMove);
         connect(view, &SquareView::informationRequested, this,
-                [this, i] { showSquareInformation(i); });
+                [this, i] { inspectionAids_->showSquareInformation(i); });
         squares_[i] = view;
     }
 }
@@ -220,16 +148,16 @@ void BoardWindow::orderTabStops() {
     // As the controls read: Start Game, the board (one stop), Cancel Last
     // Move, then the score board. Qt orders only widgets that take the
     // focus; the keyboard then leaves one square as the board's stop.
-    QWidget* previous = findChild<QWidget*>(QStringLiteral("Command1"));
+    QList<QWidget*> order{startButton_};
     for (int i = 0; i < BoardSquares; ++i) {
         squares_[i]->setFocusPolicy(Qt::TabFocus);
-        QWidget::setTabOrder(previous, squares_[i]);
-        previous = squares_[i];
+        order.append(squares_[i]);
     }
-    for (const char* name : {"Command5", "Command2", "Command3", "Command4"}) {
-        QWidget* next = findChild<QWidget*>(QLatin1StringView(name));
-        QWidget::setTabOrder(previous, next);
-        previous = next;
+    order.append(cancelButton_);
+    order.append(scoreBoard_->tabStops());
+    order.append(resetButton_);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -281,71 +209,33 @@ void BoardWindow::setSquareVisible(int square, bool visible) {
     }
 }
 
-void BoardWindow::setWinnerLine(const std::string& text) {
-    // Screen readers hear the winner from the drop that shows the line.
-    winnerLine_->setText(QString::fromStdString(text));
-}
-
-void BoardWindow::beep() {
-    alert_.play();
-}
-
 void BoardWindow::startGame() {
     // The journal is marked at once; the board is set up once the player has
     // read who moves first.
     QMessageBox* box = showMessage(this, QString::fromStdString(game_.beginNewGame()));
-    connect(box, &QMessageBox::finished, this, [this] { game_.setUpNewGame(*this); });
-}
-
-void BoardWindow::countWhiteWin() {
-    addOneWin(whiteWins_);
-    describeWinCounts();
-    announcer_->announce(winCount("White", whiteWins_));
-}
-
-void BoardWindow::countYellowWin() {
-    addOneWin(yellowWins_);
-    describeWinCounts();
-    announcer_->announce(winCount("Yellow", yellowWins_));
-}
-
-void BoardWindow::resetCounter() {
-    whiteWins_->setText(QStringLiteral("0"));
-    yellowWins_->setText(QStringLiteral("0"));
-    describeWinCounts();
-    announcer_->announce(winCount("White", whiteWins_) + QStringLiteral(", ") +
-                         winCount("Yellow", yellowWins_));
+    connect(box, &QMessageBox::finished, this, [this] {
+        winnerLine_->clear();
+        game_.setUpNewGame(*this);
+    });
 }
 
 void BoardWindow::cancelLastMove() {
-    const ShownPictures before = shown_;
-    game_.cancelLastMove(*this);
-    announcer_->announce(cancelText(before, shown_));
+    announcer_->announce(cancelText(game_.cancelLastMove(*this)));
 }
 
 void BoardWindow::playMove(Move move) {
-    const ShownPictures before = shown_;
-    const QString winnerBefore = winnerLine_->text();
-    game_.dropPiece(*this, move);
-    announcer_->announce(
-        dropText(before, shown_, move.from, move.to, winnerBefore, winnerLine_->text()));
-}
-
-void BoardWindow::showModelDump() {
-    inspectionText_->clear();
-    inspectionText_->setPlainText(forDisplay(matrixDumpText(game_.model(), game_.clock())));
-}
-
-void BoardWindow::showJournalRecord() {
-    const std::string text = journalViewText(game_.loadJournalRecord());
-    inspectionText_->clear();
-    inspectionText_->setPlainText(forDisplay(text));
-}
-
-void BoardWindow::showSquareInformation(int square) {
-    if (hasView(square)) {
-        showMessage(this, QString::fromStdString(squareInformationText(game_.model(), square)));
+    const DropOutcome outcome = game_.dropPiece(*this, move);
+    if (!outcome.winner.empty()) {
+        showWinner(outcome.winner);
     }
+    announcer_->announce(dropText(outcome));
+}
+
+// The line stays after Cancel Last Move, until Start Game (README, "Kept on purpose").
+void BoardWindow::showWinner(const std::string& winner) {
+    // Screen readers hear the winner in the drop's announcement.
+    winnerLine_->setText(QString::fromStdString(winner));
+    alert_.play();
 }
 
 } // namespace kelvor

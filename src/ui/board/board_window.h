@@ -11,9 +11,7 @@
 #include <array>
 #include <string>
 
-class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -23,12 +21,15 @@ class AlertSound;
 class Announcer;
 class BoardKeyboard;
 class Game;
+class InspectionAids;
 class PictureLoader;
+class ScoreBoard;
 class SquareView;
 
 // The Playing Board window ("Form1"): 70 square views, the winner line, the
-// game buttons and a score board kept by hand. It wires events to the game
-// and shows what the game asks for; the game state is not its own. Its
+// game buttons, a score board kept by hand and the hidden inspection aids.
+// It lays them out, hands events to the game and shows what the game says
+// a drop or a Cancel did; the game state is not its own. Its
 // controls sit on a canvas of the layout's size that scrolls when the window
 // is smaller; the board is played with the mouse or the keyboard.
 class BoardWindow : public QWidget, public BoardView {
@@ -42,8 +43,6 @@ class BoardWindow : public QWidget, public BoardView {
     // What the game does to the screen.
     void showPicture(int square, const std::string& fileName) override;
     void setSquareVisible(int square, bool visible) override;
-    void setWinnerLine(const std::string& text) override;
-    void beep() override;
 
   signals:
     // The "Directions" menu item: the main frame opens the page.
@@ -59,25 +58,15 @@ class BoardWindow : public QWidget, public BoardView {
 
     void createScoreBoard(QWidget* canvas);
     void createSquareViews(QWidget* canvas);
-    void createHiddenAids(QWidget* canvas);
     void createKeyboard();
     void orderTabStops();
     void createMenu();
 
     void startGame();
-    void countWhiteWin();
-    void countYellowWin();
-    void resetCounter();
-    void describeWinCounts();
     void cancelLastMove();
     void playMove(Move move);
-
-    // Inspection aids for whoever builds or tests the game. Their controls
-    // stay hidden, and a press on a square always starts a drag, so players
-    // never reach them.
-    void showModelDump();
-    void showJournalRecord();
-    void showSquareInformation(int square);
+    // The winner line a drop found, with the winner's sound.
+    void showWinner(const std::string& winner);
 
     Game& game_;
     PictureLoader& pictures_;
@@ -86,12 +75,11 @@ class BoardWindow : public QWidget, public BoardView {
 
     QScrollArea* scrollArea_ = nullptr;
     QLabel* winnerLine_ = nullptr;
-    QGroupBox* scoreBoard_ = nullptr;
-    QLabel* whiteWins_ = nullptr;
-    QLabel* yellowWins_ = nullptr;
-    QPushButton* whiteWinButton_ = nullptr;
-    QPushButton* yellowWinButton_ = nullptr;
-    QPlainTextEdit* inspectionText_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    ScoreBoard* scoreBoard_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    InspectionAids* inspectionAids_ = nullptr;
     std::array<SquareView*, ViewCount> squares_{};
     // What each square shows, for the words of a screen reader.
     ShownPictures shown_{};

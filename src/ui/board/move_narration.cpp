@@ -33,24 +33,25 @@ QString capitalised(QString text) {
     return text;
 }
 
-// Why the rules turn down a drop, from what the two squares showed.
-QString refusalReason(const SquarePicture* from, const SquarePicture* to) {
-    if (from == nullptr || to == nullptr) {
-        return {};
-    }
-    if (from->occupant == Occupant::None) {
+// Why the rules turned a drop down, in words; empty where there are none.
+QString refusalReason(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::NothingToMove:
         return QStringLiteral("there was no piece to move.");
-    }
-    const bool sameColor = from->color == to->color;
-    if (to->occupant == Occupant::None) {
-        return sameColor ? QStringLiteral("a piece steps onto a square of the other colour.")
-                         : QString();
-    }
-    if (!sameColor) {
+    case Refusal::StepOntoSameColour:
+        return QStringLiteral("a piece steps onto a square of the other colour.");
+    case Refusal::CaptureOnOtherColour:
         return QStringLiteral("a piece captures diagonally, on a square of its own colour.");
-    }
-    if (to->occupant == from->occupant) {
+    case Refusal::OwnPiece:
         return QStringLiteral("your own piece stands there.");
+    case Refusal::PaletteOntoOtherColour:
+        return QStringLiteral("a palette entry copies only onto a square of its own colour.");
+    case Refusal::None:
+    case Refusal::NotASquare:
+    case Refusal::GameWon:
+    case Refusal::GameOver:
+    case Refusal::NoColour:
+        break;
     }
     return {};
 }
@@ -88,46 +89,49 @@ QString putBackText(int square) {
     return QStringLiteral("Put back on %1.").arg(squarePlace(square));
 }
 
-QString dropText(const ShownPictures& before, const ShownPictures& after, int source, int target,
-                 const QString& winnerBefore, const QString& winnerAfter) {
-    if (!winnerAfter.isEmpty()) {
-        // The winner is told once, when the line appears; later drops are refused.
-        return winnerBefore.isEmpty()
-                   ? winnerAfter
-                   : QStringLiteral("Refused: the game is over. %1").arg(winnerAfter);
+QString dropText(const DropOutcome& outcome) {
+    const QString winner = QString::fromStdString(outcome.winner);
+    const int source = outcome.move.from;
+    const int target = outcome.move.to;
+    switch (outcome.kind) {
+    case DropKind::Step:
+        return QStringLiteral("%1 moves from %2 to %3.")
+            .arg(capitalised(pieceName(outcome.piece)), squarePlace(source), squarePlace(target));
+    case DropKind::Capture:
+        return QStringLiteral("%1 from %2 captures the %3 on %4.")
+            .arg(capitalised(pieceName(outcome.piece)), squarePlace(source),
+                 pieceName(outcome.taken), squarePlace(target));
+    case DropKind::PaletteCopy:
+    case DropKind::Refused:
+        break;
+    }
+    // The winner is told once, when the line appears; later drops are refused.
+    if (outcome.refusal == Refusal::GameWon) {
+        return winner;
+    }
+    if (outcome.refusal == Refusal::GameOver) {
+        return QStringLiteral("Refused: the game is over. %1").arg(winner);
     }
     if (source == target) {
         return putBackText(source);
     }
-    if (before == after) {
-        const QString reason = refusalReason(before[source], before[target]);
-        return reason.isEmpty() ? QStringLiteral("Refused.")
-                                : QStringLiteral("Refused: %1").arg(reason);
+    if (outcome.kind == DropKind::PaletteCopy) {
+        const QString copy = squareContents(pictureNamed(outcome.copiedPicture));
+        return QStringLiteral("%1 now %2; %3 now %4.")
+            .arg(capitalised(squarePlace(source)), copy, squarePlace(target), copy);
     }
-    const Occupant moved = occupantOf(after[target]);
-    const Occupant captured = occupantOf(before[target]);
-    if (occupantOf(after[source]) == Occupant::None && moved != Occupant::None &&
-        captured != Occupant::None) {
-        return QStringLiteral("%1 from %2 captures the %3 on %4.")
-            .arg(capitalised(pieceName(moved)), squarePlace(source), pieceName(captured),
-                 squarePlace(target));
-    }
-    if (occupantOf(after[source]) == Occupant::None && moved != Occupant::None) {
-        return QStringLiteral("%1 moves from %2 to %3.")
-            .arg(capitalised(pieceName(moved)), squarePlace(source), squarePlace(target));
-    }
-    // Anything else (a palette slot's doing): what the two squares show now.
-    return QStringLiteral("%1 now %2; %3 now %4.")
-        .arg(capitalised(squarePlace(source)), squareContents(after[source]), squarePlace(target),
-             squareContents(after[target]));
+    const QString reason = refusalReason(outcome.refusal);
+    return reason.isEmpty() ? QStringLiteral("Refused.")
+                            : QStringLiteral("Refused: %1").arg(reason);
 }
 
-QString cancelText(const ShownPictures& before, const ShownPictures& after) {
+QString cancelText(const CancelOutcome& outcome) {
     QStringList restored;
-    for (int square = 0; square < BoardSquares; ++square) {
-        if (before[square] != after[square]) {
-            restored.append(
-                QStringLiteral("%1: %2").arg(squarePlace(square), squareContents(after[square])));
+    for (const RestoredSquare& square : outcome.restored) {
+        // The hidden palette is never spoken of.
+        if (isBoardSquare(square.square)) {
+            restored.append(QStringLiteral("%1: %2").arg(
+                squarePlace(square.square), squareContents(pictureNamed(square.picture))));
         }
     }
     if (restored.isEmpty()) {

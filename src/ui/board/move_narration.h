@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/cancel_outcome.h"
+#include "game/drop_outcome.h"
 #include "model/codes.h"
 #include "model/square_pictures.h"
 
@@ -21,10 +23,8 @@ QString squareContents(const SquarePicture* picture);
 
 QString liftText(int square, const SquarePicture* picture);
 QString putBackText(int square);
-// A drop of `source` on `target`, from what the squares showed before and
-// after it and the winner line before and after.
-QString dropText(const ShownPictures& before, const ShownPictures& after, int source, int target,
-                 const QString& winnerBefore, const QString& winnerAfter);
-QString cancelText(const ShownPictures& before, const ShownPictures& after);
+// What a drop did, as the game tells it.
+QString dropText(const DropOutcome& outcome);
+QString cancelText(const CancelOutcome& outcome);
 
 } // namespace kelvor

@@ -71,8 +71,8 @@ QPixmap paletteSlotPicture(int slot) {
     return picture;
 }
 
-PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileName,
-                           qreal devicePixelRatio) {
+PictureForDensity pictureForDensity(const ProgramFolder& folder, const std::string& fileName,
+                                    qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         const std::filesystem::path name(fileName);
         const std::filesystem::path dense =
@@ -87,7 +87,7 @@ PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileN
 
 PictureLoader::PictureLoader(const ProgramFolder& folder) : folder_(folder) {}
 
-QPixmap PictureLoader::decoded(const PictureFile& picked, std::string& problem) {
+QPixmap PictureLoader::decoded(const PictureForDensity& picked, std::string& problem) {
     const std::filesystem::path& path = picked.path;
     // Only a regular file: a pipe or device of that name would block the window.
     const RegularFile file(path);
@@ -110,7 +110,7 @@ QPixmap PictureLoader::decoded(const PictureFile& picked, std::string& problem) 
 }
 
 QPixmap PictureLoader::load(const std::string& fileName, qreal devicePixelRatio) {
-    const PictureFile file = pictureFileFor(folder_, fileName, devicePixelRatio);
+    const PictureForDensity file = pictureForDensity(folder_, fileName, devicePixelRatio);
     std::string problem;
     const QPixmap picture = decoded(file, problem);
     if (!picture.isNull()) {

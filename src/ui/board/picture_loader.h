@@ -19,12 +19,12 @@ class ProgramFolder;
 // and the ratio it is drawn for: "<stem>@2x.<ext>" beside the picture (any
 // letter case) when the ratio is above 1 and that file exists, else the
 // picture's own file at ratio 1.
-struct PictureFile {
+struct PictureForDensity {
     std::filesystem::path path;
     qreal devicePixelRatio = 1.0;
 };
-PictureFile pictureFileFor(const ProgramFolder& folder, const std::string& fileName,
-                           qreal devicePixelRatio);
+PictureForDensity pictureForDensity(const ProgramFolder& folder, const std::string& fileName,
+                                    qreal devicePixelRatio);
 
 // Reads the pictures the square views show from the program's folder.
 class PictureLoader {
@@ -35,7 +35,7 @@ class PictureLoader {
     // and shared by every square that shows it, and decoded again only when
     // it changes or is replaced (see FileIdentity). On a screen with
     // `devicePixelRatio` above 1 the double-resolution file beside it is
-    // shown instead where there is one (see pictureFileFor). When the file is
+    // shown instead where there is one (see pictureForDensity). When the file is
     // missing, unreadable or does not decode completely, the built-in picture
     // of the same subject stands in and the problem is logged, once per file
     // for the loader's life; a name that is none of the six pictures gives a
@@ -52,7 +52,7 @@ class PictureLoader {
 
     // The decoded picture of `file`, from the cache while the file is
     // unchanged; a null pixmap, with the reason in `problem`, when it cannot be read.
-    QPixmap decoded(const PictureFile& file, std::string& problem);
+    QPixmap decoded(const PictureForDensity& file, std::string& problem);
 
     const ProgramFolder& folder_;
     std::map<std::filesystem::path, DecodedFile> cache_;

@@ -12,6 +12,8 @@ namespace kelvor {
 // move did, why a drop was refused, the winner. Texts given during one turn
 // of the event loop are spoken together, in order.
 class Announcer : public QObject {
+    Q_OBJECT
+
   public:
     // The announcements belong to `window`, whose child the announcer becomes.
     explicit Announcer(QWidget* window);

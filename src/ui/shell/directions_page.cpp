@@ -15,6 +15,8 @@ namespace kelvor {
 
 namespace {
 
+// The page's wording, "side way" and the missing space included, is the
+// game's own (see README, "Kept on purpose").
 QString rules() {
     const QStringList rules = {
         QStringLiteral("1. The object of the game is to get one playing piece to the other side "

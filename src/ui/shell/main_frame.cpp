@@ -79,7 +79,7 @@ MainFrame::~MainFrame() {
     }
 }
 
-template <typename Page> QMdiSubWindow* MainFrame::openWindow(const Page*) const {
+template <typename Page> QMdiSubWindow* MainFrame::findOpenWindow(const Page*) const {
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
     for (QMdiSubWindow* window : windows) {
         // A closed window lingers until its deletion is processed.
@@ -107,14 +107,14 @@ void MainFrame::showMaximisedChild(QWidget* page) {
 }
 
 void MainFrame::openWelcome() {
-    if (openWindow<WelcomeScreen>()) {
+    if (findOpenWindow<WelcomeScreen>()) {
         return;
     }
     showMaximisedChild(new WelcomeScreen);
 }
 
 void MainFrame::openBoard() {
-    if (openWindow<BoardWindow>()) {
+    if (findOpenWindow<BoardWindow>()) {
         return;
     }
     auto* board = new BoardWindow(game_, pictures_, alertSound_);
@@ -123,24 +123,24 @@ void MainFrame::openBoard() {
 }
 
 void MainFrame::openGeneralInformation() {
-    if (openWindow<GeneralInformationPage>()) {
+    if (findOpenWindow<GeneralInformationPage>()) {
         return;
     }
     showMaximisedChild(new GeneralInformationPage(folder_, linkOpener_));
 }
 
 void MainFrame::openDirections() {
-    if (openWindow<DirectionsPage>()) {
+    if (findOpenWindow<DirectionsPage>()) {
         return;
     }
     showMaximisedChild(new DirectionsPage);
 }
 
 void MainFrame::openAbout() {
-    if (openWindow<AboutBox>()) {
+    if (findOpenWindow<AboutBox>()) {
         return;
     }
-    if (QMdiSubWindow* welcome = openWindow<WelcomeScreen>()) {
+    if (QMdiSubWindow* welcome = findOpenWindow<WelcomeScreen>()) {
         welcome->close();
     }
     auto* about = new AboutBox(folder_, linkOpener_, sysInfo_);

@@ -40,7 +40,8 @@ class MainFrame : public QMainWindow {
     void openDirections();
     void openAbout();
 
-    template <typename Page> QMdiSubWindow* openWindow(const Page* = nullptr) const;
+    // The child window showing a Page, when one is open.
+    template <typename Page> QMdiSubWindow* findOpenWindow(const Page* = nullptr) const;
     QMdiSubWindow* addChild(QWidget* page, Qt::WindowFlags flags);
     void showMaximisedChild(QWidget* page);
     void updateMenus();

@@ -1,6 +1,7 @@
 #include "board_window_fixture.h"
 #include "log_capture.h"
 #include "model/codes.h"
+#include "ui/board/score_board.h"
 #include "ui/common/twips.h"
 
 #include <QAction>
@@ -86,19 +87,10 @@ QImage solidPicture(const QColor& color) {
 
 } // namespace
 
-class BoardWindowTest : public QObject {
+class BoardWindowTest : public QObject, BoardWindowCase {
     Q_OBJECT
 
   private:
-    std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<BoardWindow> form;
-
-    void openWindow() {
-        form = program->openBoardWindow();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
     void expectBoard(const std::array<const char*, 8>& rows) {
         for (int row = 7; row >= 0; --row) {
             for (int column = 0; column < 8; ++column) {
@@ -113,14 +105,8 @@ class BoardWindowTest : public QObject {
     }
 
   private slots:
-    void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        openWindow();
-    }
-    void cleanup() {
-        form.reset();
-        program.reset();
-    }
+    void init() { openWindowOnANewProgram(); }
+    void cleanup() { closeAll(); }
 
     void windowIsThePlayingBoard() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -287,7 +273,7 @@ class BoardWindowTest : public QObject {
 
     void dropMovesThePieceAndJournalsTheFormerSquares() {
         pressStartGame(*form);
-        const DropOutcome outcome = dragSquare(*form, 9, 17);
+        const DeliveredDrop outcome = dragSquare(*form, 9, 17);
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.moveAccepted);
         QVERIFY(outcome.dropAccepted);
@@ -307,7 +293,7 @@ class BoardWindowTest : public QObject {
     void squareTakesADropOfItself() {
         pressStartGame(*form);
         const std::string journalBefore = program->journal();
-        const DropOutcome outcome = dragSquare(*form, 9, 9);
+        const DeliveredDrop outcome = dragSquare(*form, 9, 9);
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
         QCOMPARE(program->session->model.moveFrom(), std::optional<int>(9));
@@ -370,7 +356,7 @@ class BoardWindowTest : public QObject {
         }
         QVERIFY(data.formats().size() > 0);
 
-        const DropOutcome outcome = deliverDrop(squareView(*form, 17), data);
+        const DeliveredDrop outcome = deliverDrop(squareView(*form, 17), data);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.moveAccepted);
         QVERIFY(!outcome.dropAccepted);
@@ -381,7 +367,7 @@ class BoardWindowTest : public QObject {
 
     void hiddenSquaresTakeNoDrops() {
         // Before Start Game the board is hidden: nothing is dropped on it.
-        const DropOutcome outcome = dragSquare(*form, 9, 17);
+        const DeliveredDrop outcome = dragSquare(*form, 9, 17);
         QVERIFY(!outcome.enterAccepted);
         QVERIFY(!outcome.dropAccepted);
         QVERIFY(!program->session->model.moveFrom().has_value());
@@ -403,7 +389,7 @@ class BoardWindowTest : public QObject {
         std::unique_ptr<QMimeData> data(squareView(*form, 9)->dragData());
         QWidget* widget = target == "Form1" ? form.get() : form->findChild<QWidget*>(target);
         QVERIFY(widget != nullptr);
-        const DropOutcome outcome = deliverDrop(widget, *data);
+        const DeliveredDrop outcome = deliverDrop(widget, *data);
         QVERIFY(!outcome.dropAccepted);
         QCOMPARE(program->journal(), journalBefore);
         QVERIFY(!program->session->model.moveFrom().has_value());
@@ -442,12 +428,20 @@ class BoardWindowTest : public QObject {
         QFETCH(int, presses);
         QFETCH(QString, after);
 
-        form->findChild<QLabel*>(count)->setText(before);
+        // The count is the score board's own number: reached by pressing.
+        auto* board = form->findChild<ScoreBoard*>("Frame1");
+        QVERIFY(board != nullptr);
+        for (int n = 0; n < before.toInt(); ++n) {
+            form->findChild<QPushButton*>(button)->click();
+        }
+        QCOMPARE(form->findChild<QLabel*>(count)->text(), before);
         for (int n = 0; n < presses; ++n) {
             QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
         }
         QCOMPARE(form->findChild<QLabel*>(count)->text(), after);
         QCOMPARE(form->findChild<QLabel*>(other)->text(), QStringLiteral("0"));
+        const qint64 counted = button == "Command2" ? board->whiteWins() : board->yellowWins();
+        QCOMPARE(QString::number(counted), after);
     }
 
     void resetCounterZeroesBothCounts() {
@@ -462,7 +456,10 @@ class BoardWindowTest : public QObject {
 
     void startGameLeavesTheCountsAlone() {
         form->findChild<QPushButton*>("Command3")->click();
-        form->setWinnerLine("The Winner is YELLOW.");
+        pressStartGame(*form);
+        declareYellowTheWinner(*form, program->session->model);
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(),
+                 QStringLiteral("The Winner is YELLOW."));
         pressStartGame(*form);
         QCOMPARE(form->findChild<QLabel*>("Label4")->text(), QStringLiteral("1"));
         QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString());
@@ -473,7 +470,9 @@ class BoardWindowTest : public QObject {
         QVERIFY(dragSquare(*form, 9, 17).dropAccepted);
         form->findChild<QPushButton*>("Command2")->click();
         form->findChild<QPushButton*>("Command3")->click();
-        form->setWinnerLine("The Winner is YELLOW.");
+        declareYellowTheWinner(*form, program->session->model);
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(),
+                 QStringLiteral("The Winner is YELLOW."));
         const std::string journal = program->journal();
 
         form.reset();

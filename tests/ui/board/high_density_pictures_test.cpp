@@ -85,7 +85,7 @@ class HighDensityPicturesTest : public QObject {
             }
         }
         const ProgramFolder folder(dir.path());
-        const PictureFile file = pictureFileFor(folder, "YellowB.bmp", ratio);
+        const PictureForDensity file = pictureForDensity(folder, "YellowB.bmp", ratio);
         QCOMPARE(QString::fromStdString(file.path.filename().string()), chosen);
         QCOMPARE(file.devicePixelRatio, drawnFor);
     }

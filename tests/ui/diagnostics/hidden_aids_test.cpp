@@ -10,13 +10,10 @@
 using namespace kelvor;
 using namespace kelvor::test;
 
-class HiddenAidsTest : public QObject {
+class HiddenAidsTest : public QObject, BoardWindowCase {
     Q_OBJECT
 
   private:
-    std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<BoardWindow> form;
-
     QPlainTextEdit* text1() const { return form->findChild<QPlainTextEdit*>("Text1"); }
     QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(name); }
 
@@ -30,16 +27,8 @@ class HiddenAidsTest : public QObject {
     QStringList text1Lines() const { return text1()->toPlainText().split(QLatin1Char('\n')); }
 
   private slots:
-    void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        form = program->openBoardWindow();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        form.reset();
-        program.reset();
-    }
+    void init() { openWindowOnANewProgram(); }
+    void cleanup() { closeAll(); }
 
     void aidsHaveTheirPlaceAndStayHidden() {
         QCOMPARE(button("Command6")->text(), QStringLiteral("matrix"));

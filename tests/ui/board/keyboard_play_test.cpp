@@ -1,4 +1,6 @@
+#include "board_text.h"
 #include "board_window_fixture.h"
+#include "drop_cases.h"
 #include "model/codes.h"
 #include "ui/board/board_keyboard.h"
 #include "ui/common/twips.h"
@@ -14,6 +16,8 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace kelvor;
@@ -77,13 +81,10 @@ QImage grabbed(SquareView* view) {
 
 } // namespace
 
-class BoardKeyboardTest : public QObject {
+class KeyboardPlayTest : public QObject, BoardWindowCase {
     Q_OBJECT
 
   private:
-    std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<BoardWindow> form;
-
     QWidget* control(const char* name) const { return form->findChild<QWidget*>(name); }
 
     // Tab from Start Game into the board.
@@ -103,17 +104,10 @@ class BoardKeyboardTest : public QObject {
     }
 
     void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        form = program->openBoardWindow();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        openWindowOnANewProgram();
         notes.clear();
     }
-    void cleanup() {
-        form.reset();
-        program.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void boardIsOneTabStopBetweenStartGameAndCancel() {
         // Before Start Game the hidden board is no stop at all.
@@ -412,6 +406,36 @@ class BoardKeyboardTest : public QObject {
         QVERIFY2(announcements().last().endsWith(heard), qPrintable(announcements().last()));
     }
 
+    // Each drop of the game's own table, made with the mouse: a legal move
+    // is heard as a move, a refused one with its reason.
+    void dropsAreAnnouncedAsTheGameTellsThem_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(dropCases().size()); ++row) {
+            QTest::newRow(dropCases()[row].name) << row;
+        }
+    }
+    void dropsAreAnnouncedAsTheGameTellsThem() {
+        QFETCH(int, row);
+        const DropCase& c = dropCases()[row];
+        pressStartGame(*form);
+        setCaseBoard(program->session->model, c);
+        for (const Prelude& step : c.before) {
+            notes.clear();
+            if (step) {
+                QVERIFY(dragSquare(*form, step->from, step->to).dropAccepted);
+            } else {
+                form->findChild<QPushButton*>("Command5")->click();
+            }
+            QTRY_COMPARE(announcements().size(), 1);
+        }
+        notes.clear();
+
+        QVERIFY(dragSquare(*form, c.drop.from, c.drop.to).dropAccepted);
+
+        QTRY_COMPARE(announcements(), QStringList(QString::fromUtf8(c.heard)));
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString::fromUtf8(c.winnerLine));
+    }
+
     void cancelLastMoveTellsWhatItRestored() {
         pressStartGame(*form);
         enterTheBoard();
@@ -515,5 +539,5 @@ class BoardKeyboardTest : public QObject {
     }
 };
 
-QTEST_MAIN(BoardKeyboardTest)
-#include "board_keyboard_test.moc"
+QTEST_MAIN(KeyboardPlayTest)
+#include "keyboard_play_test.moc"

@@ -19,21 +19,13 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool r
 
 } // namespace
 
-class BoardKeysTest : public QObject {
+class HeldAndKeypadKeysTest : public QObject, BoardWindowCase {
     Q_OBJECT
-
-  private:
-    std::unique_ptr<ProgramUnderTest> program;
-    std::unique_ptr<BoardWindow> form;
 
   private slots:
     // A started game with the focus on square 9.
     void init() {
-        program = std::make_unique<ProgramUnderTest>();
-        form = program->openBoardWindow();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        openWindowOnANewProgram();
         pressStartGame(*form);
         form->findChild<QWidget*>("Command1")->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab);
@@ -41,10 +33,7 @@ class BoardKeysTest : public QObject {
         press(Qt::Key_Right);
         QCOMPARE(focusedSquare(), 9);
     }
-    void cleanup() {
-        form.reset();
-        program.reset();
-    }
+    void cleanup() { closeAll(); }
 
     void keypadKeysAreTheMainKeys_data() {
         QTest::addColumn<int>("key");
@@ -110,5 +99,5 @@ class BoardKeysTest : public QObject {
     }
 };
 
-QTEST_MAIN(BoardKeysTest)
-#include "board_keys_test.moc"
+QTEST_MAIN(HeldAndKeypadKeysTest)
+#include "held_and_keypad_keys_test.moc"
