@@ -80,26 +80,26 @@ in_chroot() { # in_chroot COMMAND: as root, in the project, as a login with no d
         sh -c "cd '$project' && $1"
 }
 
-echo "== README's Play command: sh scripts/run.sh"
-start=$(date +%s)
-set +e
-in_chroot "sh scripts/run.sh" >"$work/play.log" 2>&1
-play_status=$?
-set -e
-echo "   ended with $play_status after $(($(date +%s) - start)) s (output in $work/play.log)"
-if [ "$play_status" -eq 0 ] || ! grep -q "there is no display to start it on" "$work/play.log"; then
+# readme_command NAME COMMAND LOG: runs one of README's commands in the new
+# system, its output in LOG; leaves its exit status in `status`.
+readme_command() {
+    echo "== README's $1 command: $2"
+    start=$(date +%s)
+    set +e
+    in_chroot "$2" >"$3" 2>&1
+    status=$?
+    set -e
+    echo "   ended with $status after $(($(date +%s) - start)) s (output in $3)"
+}
+
+readme_command Play "sh scripts/run.sh" "$work/play.log"
+if [ "$status" -eq 0 ] || ! grep -q "there is no display to start it on" "$work/play.log"; then
     tail -20 "$work/play.log" >&2
     echo "FAILED: the Play command did not end with its no-display message" >&2
     exit 1
 fi
 
-echo "== README's Test command: sh scripts/test.sh"
-start=$(date +%s)
-set +e
-in_chroot "sh scripts/test.sh" >"$work/test.log" 2>&1
-test_status=$?
-set -e
-echo "   ended with $test_status after $(($(date +%s) - start)) s (output in $work/test.log)"
+readme_command Test "sh scripts/test.sh" "$work/test.log"
 grep -E "^== |tests passed|tests failed|^FAILED|^All tests passed|took [0-9]" "$work/test.log" || true
-[ "$test_status" -eq 0 ] || { echo "FAILED: the Test command failed" >&2; exit 1; }
+[ "$status" -eq 0 ] || { echo "FAILED: the Test command failed" >&2; exit 1; }
 echo "Both commands passed on a fresh Debian 12."
