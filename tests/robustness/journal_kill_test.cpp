@@ -86,6 +86,7 @@ std::string bytesOf(const Entry& e) {
 
 // Shared with the writer: which record it began last and which it finished.
 struct Progress {
+    std::atomic<bool> writing; // the writer is past its start-up, about to write
     std::atomic<std::uint64_t> started;
     std::atomic<std::uint64_t> done;
 };
@@ -100,6 +101,7 @@ class CountingView : public BoardView {
 [[noreturn]] void writeForever(const std::filesystem::path& dir, const std::vector<Entry>& list,
                                Progress* progress) {
     LastMoveJournal journal{ProgramFolder(dir)};
+    progress->writing.store(true);
     for (std::uint64_t n = progress->done.load() + 1;; ++n) {
         progress->started.store(n);
         const Entry& e = list[n % list.size()];
@@ -140,10 +142,17 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
     std::uint64_t resumedAt = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         std::cout.flush();
+        progress->writing.store(false);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             writeForever(dir.path(), list, progress);
+        }
+        // The kill comes within a few writes of the writer's start, however
+        // long a loaded machine (or a sanitizer) takes to start the process.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!progress->writing.load() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 4000));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
