@@ -7,6 +7,8 @@ set -eu
 
 build=$1
 id=io.github.kelvor.Kelvor
+# An X display of the test's own, picked by the server and stopped afterwards.
+with_xvfb=$(cd "$(dirname "$0")/../support" && pwd)/with_xvfb.sh
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-install.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
@@ -100,12 +102,10 @@ INNER
 
 # The desktop entry works whatever PATH the session has: it names the launcher
 # by its absolute path.
-PATH=/usr/bin:/bin xvfb-run -a -s "-screen 0 1024x768x24" \
-    sh "$tmp/on-display.sh" "$(sed -n 's/^Exec=//p' "$desktop")" "$program_dir/kelvor"
+PATH=/usr/bin:/bin sh "$with_xvfb" sh "$tmp/on-display.sh" "$(sed -n 's/^Exec=//p' "$desktop")" "$program_dir/kelvor"
 
 # Moved elsewhere, the tree still starts: the launcher finds the program relative to itself.
 moved="$tmp/moved"
 mkdir "$moved"
 mv "$prefix/bin" "$prefix/lib" "$moved/"
-xvfb-run -a -s "-screen 0 1024x768x24" \
-    sh "$tmp/on-display.sh" "$moved/bin/kelvor" "$moved/lib/kelvor/kelvor"
+sh "$with_xvfb" sh "$tmp/on-display.sh" "$moved/bin/kelvor" "$moved/lib/kelvor/kelvor"

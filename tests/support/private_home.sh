@@ -7,21 +7,7 @@
 # folder and the bus go away with the command.
 set -u
 home=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-home.XXXXXX") || exit 1
-touch "$home/started"
-# An X server that had to be killed (one slow to stop on a loaded machine)
-# leaves its lock file in /tmp. A later server takes such a stale lock over,
-# but it would stay behind: the locks made during the command whose server is
-# gone are removed with the folder.
-remove_stale_x_locks() {
-    find /tmp -maxdepth 1 -name '.X*-lock' -newer "$home/started" 2>/dev/null |
-        while read -r lock; do
-            server=$(tr -dc 0-9 <"$lock" 2>/dev/null)
-            if [ -n "$server" ] && [ ! -d "/proc/$server" ]; then
-                rm -f "$lock"
-            fi
-        done
-}
-trap 'remove_stale_x_locks; rm -rf "$home"' EXIT
+trap 'rm -rf "$home"' EXIT
 trap 'exit 1' HUP INT TERM
 HOME=$home
 XDG_CONFIG_HOME=$home/.config
