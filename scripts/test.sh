@@ -32,7 +32,7 @@ took() {
     echo "$1 took $(($(now) - $2)) s" | tee -a "$logs/stage-times.txt"
 }
 # in_background NAME LOG COMMAND...: runs a stage in the background, its output
-# in LOG; its status goes to LOG.status. Wait for it with `wait_for NAME LOG`.
+# in LOG; its status goes to LOG.status. Wait for it with `wait_for LOG`.
 in_background() {
     name=$1 log=$2
     shift 2
@@ -46,13 +46,13 @@ in_background() {
         echo "$status" >"$log.status"
     ) &
 }
-# wait_for NAME LOG: waits for a stage started by in_background, shows its output
-# and notes its time; fails (returns 1) when the stage failed.
+# wait_for LOG: waits for the stages started by in_background, shows the output
+# of the one writing LOG and notes its time; fails (returns 1) when it failed.
 wait_for() {
     wait
-    cat "$2"
-    tail -n 1 "$2" >>"$logs/stage-times.txt"
-    [ "$(cat "$2.status" 2>/dev/null || echo 1)" -eq 0 ]
+    cat "$1"
+    tail -n 1 "$1" >>"$logs/stage-times.txt"
+    [ "$(cat "$1.status" 2>/dev/null || echo 1)" -eq 0 ]
 }
 
 echo "== Checking the Debian packages the tests need"
@@ -121,12 +121,11 @@ start=$(now)
 (cd build && ctest --output-on-failure --timeout 600 -j"$jobs") || failed="$failed release"
 took "The tests of build/" "$start"
 echo "== The sanitizer build, made beside the tests above"
-wait_for "Building build-asan/" "$logs/build-asan.log" || failed="$failed sanitizers-build"
+wait_for "$logs/build-asan.log" || failed="$failed sanitizers-build"
 
 echo "== 2/4 The tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
 echo "(stages 3 and 4 run beside them, output in $logs/fuzz.log and $logs/windows.log)"
 in_background "Fuzzing" "$logs/fuzz.log" fuzz
-fuzz_job=$!
 in_background "Windows" "$logs/windows.log" windows
 start=$(now)
 case "$failed" in
@@ -139,9 +138,8 @@ case "$failed" in
     ;;
 esac
 took "The tests of build-asan/" "$start"
-wait "$fuzz_job" || true
-wait_for "Fuzzing" "$logs/fuzz.log" || failed="$failed fuzz"
-wait_for "Windows" "$logs/windows.log" || failed="$failed windows"
+wait_for "$logs/fuzz.log" || failed="$failed fuzz"
+wait_for "$logs/windows.log" || failed="$failed windows"
 
 echo "== Checking that the tests left nothing in $watched"
 # The runtime folder made above is the test command's own.
