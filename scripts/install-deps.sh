@@ -12,10 +12,11 @@ set -eu
 # file: cpack's Debian generator looks at every file it packs with it.
 # libxkbcommon-dev: Qt's configuration looks for it and says so when it is missing.
 # libcanberra: the winner's sound through the desktop's sound server.
+# ninja-build: the test builds' generator, quicker than make to start each step.
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
 fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
+TEST_PACKAGES="ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
 appstream locales devscripts acl e2fsprogs mount bindfs
 qt6-base-private-dev
@@ -23,7 +24,7 @@ qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
 python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
-WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
+WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine"
 # What the game's Debian package recommends. A player's apt installs these,
 # and what they recommend in turn, together with the package; the package test
 # installs it the same way and wants nothing new to come with it, so the tests

@@ -6,6 +6,8 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh windows
 
+# As in the test command: a new build folder is made for Ninja.
+export CMAKE_GENERATOR=Ninja
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 test_program=build-windows/windows_registry_test.exe

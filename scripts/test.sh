@@ -23,6 +23,9 @@ mkdir -p build-logs
 logs=$PWD/build-logs
 watched="${TMPDIR:-/tmp} $HOME"
 jobs=$(nproc)
+# New build folders are made for Ninja, which starts each step far quicker than
+# make; a folder made for make before keeps its generator.
+export CMAKE_GENERATOR=Ninja
 failed=""
 : >"$logs/stage-times.txt"
 
