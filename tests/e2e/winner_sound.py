@@ -74,9 +74,20 @@ def loudest_sample(path):
     return max((abs(s) for s in samples), default=0)
 
 
-def listen(server, session, name, action, shown):
+# A sound is loud from this sample on; silence stays below SILENT.
+HEARD = 1000
+SILENT = 64
+# How long a sound may take to come after the screen showed its cause: the
+# first sound of a session loads the sound library, connects and fills the
+# sound cache, which a loaded machine makes slow.
+HEARD_LIMIT = 20
+
+
+def listen(server, session, name, action, shown, expect_sound):
     """The loudest sample the sink played from just before `action` until
-    `shown` has waited for its outcome on the screen, and a while after."""
+    `shown` has waited for its outcome on the screen, and a while after: until
+    a sound was heard (at most HEARD_LIMIT seconds) when one is expected, two
+    seconds when none is."""
     path = os.path.join(session.work, name + ".raw")
     recorder = server.record(path)
     try:
@@ -84,7 +95,11 @@ def listen(server, session, name, action, shown):
                          lambda: os.path.exists(path) and os.path.getsize(path) > 0)
         action()
         shown()
-        time.sleep(2.0)
+        deadline = time.monotonic() + (HEARD_LIMIT if expect_sound else 2.0)
+        while time.monotonic() < deadline:
+            if expect_sound and loudest_sample(path) >= HEARD:
+                break
+            time.sleep(0.25)
     finally:
         recorder.terminate()
         recorder.wait(timeout=10)
@@ -162,8 +177,8 @@ def play(session, program, server, mode):
     captured = lambda: session.wait_for("the capture", lambda: e2e.square_colors(
         session.screenshot("captured"), squares, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
     if server:
-        loudest = listen(server, session, "capture", capture, captured)
-        if loudest > 64:
+        loudest = listen(server, session, "capture", capture, captured, expect_sound=False)
+        if loudest > SILENT:
             raise e2e.Failure("the capture was heard (loudest sample %d)" % loudest)
     else:
         capture()
@@ -180,8 +195,8 @@ def play(session, program, server, mode):
     announced = lambda: session.wait_for("the winner line", lambda: text_drawn(
         session.screenshot("winner"), session.tree.find("label", WINNER_LINE)))
     if server:
-        loudest = listen(server, session, "winner", announce, announced)
-        if loudest < 1000:
+        loudest = listen(server, session, "winner", announce, announced, expect_sound=True)
+        if loudest < HEARD:
             raise e2e.Failure("the winner was not heard (loudest sample %d)" % loudest)
     else:
         announce()
