@@ -12,7 +12,11 @@ set -eu
 # file: cpack's Debian generator looks at every file it packs with it.
 # libxkbcommon-dev: Qt's configuration looks for it and says so when it is missing.
 # libcanberra: the winner's sound through the desktop's sound server.
+# qt6-tools-dev, qt6-l10n-tools: Qt's CMake support for the message catalogues,
+# lupdate and lrelease. qt6-translations-l10n: Qt's own texts in the player's
+# language.
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
@@ -28,7 +32,7 @@ WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine64 wine"
 # and what they recommend in turn, together with the package; the package test
 # installs it the same way and wants nothing new to come with it, so the tests
 # install them as apt would for a player: with their recommendations.
-PACKAGE_RECOMMENDS="xdg-utils qt6-wayland libcanberra-pulse sound-theme-freedesktop"
+PACKAGE_RECOMMENDS="xdg-utils qt6-wayland libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;
