@@ -464,18 +464,19 @@ Geschrieben von den Kelvor-Autoren.</translation>
 <context>
     <name>kelvor::ScoreBoard</name>
     <message>
-        <location filename="../src/ui/board/score_board.cpp" line="+36"/>
+        <location filename="../src/ui/board/score_board.cpp" line="+37"/>
         <source>White: 1 win</source>
         <extracomment>Told to screen readers: White&apos;s count of wins is one.</extracomment>
         <translation>Weiß: 1 Sieg</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Yellow: 1 win</source>
+        <extracomment>Told to screen readers: Yellow&apos;s count of wins is one.</extracomment>
         <translation>Gelb: 1 Sieg</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="-4"/>
         <source>White: %n wins</source>
         <extracomment>Told to screen readers: White&apos;s count of wins (any count but one).</extracomment>
         <translation>
@@ -484,7 +485,7 @@ Geschrieben von den Kelvor-Autoren.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Yellow: %n wins</source>
         <extracomment>Told to screen readers: Yellow&apos;s count of wins (any count but one).</extracomment>
         <translation>

@@ -462,18 +462,19 @@ Written by the Kelvor authors.</source>
 <context>
     <name>kelvor::ScoreBoard</name>
     <message>
-        <location filename="../src/ui/board/score_board.cpp" line="+36"/>
+        <location filename="../src/ui/board/score_board.cpp" line="+37"/>
         <source>White: 1 win</source>
         <extracomment>Told to screen readers: White&apos;s count of wins is one.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Yellow: 1 win</source>
+        <extracomment>Told to screen readers: Yellow&apos;s count of wins is one.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="-4"/>
         <source>White: %n wins</source>
         <extracomment>Told to screen readers: White&apos;s count of wins (any count but one).</extracomment>
         <translation type="unfinished">
@@ -481,7 +482,7 @@ Written by the Kelvor authors.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Yellow: %n wins</source>
         <extracomment>Told to screen readers: Yellow&apos;s count of wins (any count but one).</extracomment>
         <translation type="unfinished">

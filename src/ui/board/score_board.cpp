@@ -31,15 +31,17 @@ enum class Side { White, Yellow };
 // player's language.
 QString winCount(Side side, qint64 wins) {
     const int count = int(qMin<qint64>(wins, std::numeric_limits<int>::max()));
-    if (count == 1) {
-        //: Told to screen readers: White's count of wins is one.
-        return side == Side::White ? ScoreBoard::tr("White: 1 win")
-                                   //: Told to screen readers: Yellow's count of wins is one.
-                                   : ScoreBoard::tr("Yellow: 1 win");
-    }
     if (side == Side::White) {
+        if (count == 1) {
+            //: Told to screen readers: White's count of wins is one.
+            return ScoreBoard::tr("White: 1 win");
+        }
         //: Told to screen readers: White's count of wins (any count but one).
         return ScoreBoard::tr("White: %n wins", nullptr, count);
+    }
+    if (count == 1) {
+        //: Told to screen readers: Yellow's count of wins is one.
+        return ScoreBoard::tr("Yellow: 1 win");
     }
     //: Told to screen readers: Yellow's count of wins (any count but one).
     return ScoreBoard::tr("Yellow: %n wins", nullptr, count);
