@@ -79,13 +79,13 @@ bool fits(const QLabel* label, const QSize& size) {
            textHeight(label, size.width()) <= size.height();
 }
 
-void fitLabel(QLabel* label) {
+void fitLabel(QLabel* label, int layoutRight) {
     if (label->text().isEmpty() || !label->pixmap().isNull() || fits(label, label->size())) {
         return;
     }
     QRect place = label->geometry();
     const bool centred = label->alignment() & Qt::AlignHCenter;
-    const int right = std::max(place.right(), layoutRight(label));
+    const int right = std::max(place.right(), layoutRight);
     // Wider first, as far as the layout reaches (a centred label about its centre).
     const int widest = centred ? 2 * std::min(place.center().x(), right - place.center().x()) + 1
                                : right - place.left() + 1;
@@ -121,15 +121,20 @@ void fitCaptions(QWidget* window) {
     if (!speaksTranslation()) {
         return;
     }
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        fitButton(button);
-    }
     // Top to bottom, so that a label pushed down is measured where it ends up.
     QList<QLabel*> labels = window->findChildren<QLabel*>();
     std::stable_sort(labels.begin(), labels.end(),
                      [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
-    for (QLabel* label : labels) {
-        fitLabel(label);
+    // The layout's reach as it was drawn, before anything grows.
+    QList<int> reach;
+    for (const QLabel* label : labels) {
+        reach.append(layoutRight(label));
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        fitButton(button);
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        fitLabel(labels[i], reach[i]);
     }
 }
 
