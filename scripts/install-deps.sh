@@ -55,10 +55,15 @@ if [ "${1:-run}" = test ]; then
     # shellcheck disable=SC2086
     recommended=$(not_installed $PACKAGE_RECOMMENDS)
 fi
-# The tests of letter case under a Turkish locale need that locale.
+# The tests of letter case under a Turkish locale need that locale; the
+# tests of the game in German and French, and in English under en_US, theirs.
 need_locale=""
-if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
-    need_locale=yes
+if [ "${1:-run}" = test ]; then
+    for wanted_locale in tr_TR de_DE fr_FR en_US; do
+        if ! locale -a 2>/dev/null | grep -qi "^$wanted_locale\.utf-\?8\$"; then
+            need_locale="$need_locale $wanted_locale"
+        fi
+    done
 fi
 [ -z "$missing" ] && [ -z "$recommended" ] && [ -z "$need_locale" ] && exit 0
 
@@ -102,7 +107,7 @@ if [ -n "$recommended" ]; then
     # shellcheck disable=SC2086
     apt_install $recommended
 fi
-if [ -n "$need_locale" ]; then
-    echo "Generating the locale tr_TR.UTF-8"
-    $as_root localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
-fi
+for wanted_locale in $need_locale; do
+    echo "Generating the locale $wanted_locale.UTF-8"
+    $as_root localedef -i "$wanted_locale" -f UTF-8 "$wanted_locale.UTF-8"
+done

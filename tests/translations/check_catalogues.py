@@ -105,6 +105,10 @@ def check_catalogue(path):
     groups = dict(SHARED_LETTERS)
     for (name, source) in letters:
         groups.setdefault(f"the items of {name}", []).append((name, source))
+    # A context whose items all belong to one named group is that group.
+    for group in [g for g in groups if g not in SHARED_LETTERS]:
+        if any(set(groups[group]) <= set(items) for items in SHARED_LETTERS.values()):
+            del groups[group]
     for group, items in groups.items():
         seen = {}
         for item in items:
