@@ -12,7 +12,7 @@ test_program=build-windows/windows_registry_test.exe
 
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kelvor-wine.XXXXXX")
 export WINEPREFIX
-export WINEDEBUG=-all # no debug chatter
+export WINEDEBUG=-all,err+all # only Wine's errors, which a failing test shows
 # No .NET or browser engine to set up, and no menu entries or file
 # associations written into the desktop's folders.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

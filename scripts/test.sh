@@ -82,7 +82,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # The sanitizer build: -O1 as the sanitizers' own documentation advises, line
-# tables for the reports' stacks. Fortified calls would hide overflows from the
+# tables for the reports' stacks. A sanitized program is slow to start, so each
+# GoogleTest suite runs as one test there; the layer checks only compile, and
+# the Release build has made them already. Fortified calls would hide overflows from the
 # sanitizers: no Debian build flags.
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 build_sanitized() {
@@ -91,7 +93,7 @@ build_sanitized() {
         -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
         -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
         -DKELVOR_BUILD_TESTS=ON -DKELVOR_BUILD_BENCH=OFF -DKELVOR_TEST_PACKAGE=OFF \
-        -DKELVOR_DEBIAN_BUILD_FLAGS=OFF &&
+        -DKELVOR_TEST_EACH_CASE=OFF -DKELVOR_DEBIAN_BUILD_FLAGS=OFF &&
         nice -n 10 cmake --build build-asan -j"$jobs"
 }
 fuzz_seconds=${KELVOR_FUZZ_SECONDS:-60}
@@ -134,7 +136,7 @@ case "$failed" in
     (cd build-asan &&
         ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --output-on-failure --timeout 600 -j"$jobs") || failed="$failed sanitizers"
+        ctest --output-on-failure --timeout 600 -j"$jobs" -LE layers) || failed="$failed sanitizers"
     ;;
 esac
 took "The tests of build-asan/" "$start"

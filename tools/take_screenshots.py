@@ -31,6 +31,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
+import game_run  # noqa: E402
 import play_one_move as e2e  # noqa: E402
 from managed_desktop import THEMES, ManagedDesktop  # noqa: E402
 
@@ -110,7 +111,7 @@ def photograph(program, pictures, out, theme):
         camera.take("won", "label", WINNER)
     except e2e.Failure:
         print("screenshots and the program's output are kept in " +
-              e2e.keep_for_diagnosis(work, "screenshots-failure-" + theme), file=sys.stderr)
+              game_run.keep_for_diagnosis(work, "screenshots-failure-" + theme), file=sys.stderr)
         raise
     finally:
         session.stop()

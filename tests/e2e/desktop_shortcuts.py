@@ -15,9 +15,9 @@ Usage: desktop_shortcuts.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
 
 import os
-import shutil
 import sys
 
+import game_run
 import play_one_move as e2e
 from managed_desktop import ManagedDesktop
 
@@ -180,24 +180,14 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures = sys.argv[1:]
-    for tool in ("Xvfb", "xdotool", "xprop", "import", "openbox"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
-    work, installed = e2e.program_folder(program, pictures, "kelvor-shortcuts-")
-    session = ManagedDesktop(work)
-    try:
-        play(session, installed)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the program's output are kept in " +
-              e2e.keep_for_diagnosis(work, "desktop-shortcuts-failure"), file=sys.stderr)
-        return 1
-    finally:
-        session.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    return 0
+
+    def game(run):
+        work, installed = e2e.program_folder(program, pictures, "kelvor-shortcuts-")
+        run.folder(work)
+        play(run.started(ManagedDesktop(work)), installed)
+
+    return game_run.run("desktop-shortcuts", ("Xvfb", "xdotool", "xprop", "import", "openbox"),
+                        game, "every shortcut did what its menu item or button does")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import game_run
 import play_one_move as e2e
 
 
@@ -106,9 +107,9 @@ def program_folder(program, pictures):
     return work, installed
 
 
-def one_game(program, pictures, play, folders):
+def one_game(program, pictures, play, run):
     work, installed = program_folder(program, pictures)
-    folders.append(work)
+    run.folder(work)
     session = e2e.Session(work)
     try:
         squares = open_started_board(session, installed, 1)
@@ -119,22 +120,21 @@ def one_game(program, pictures, play, folders):
         session.stop()
 
 
-def keyboard_game(program, pictures, folders):
-    key_journal, key_board = one_game(program, pictures, play_by_keys, folders)
-    mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse, folders)
+def keyboard_game(program, pictures, run):
+    key_journal, key_board = one_game(program, pictures, play_by_keys, run)
+    mouse_journal, mouse_board = one_game(program, pictures, play_by_mouse, run)
     if b"49" not in key_journal:
         raise e2e.Failure("the capture was not journalled: %r" % key_journal)
     if key_journal != mouse_journal:
         raise e2e.Failure("journal by keyboard %r, by mouse %r" % (key_journal, mouse_journal))
     if key_board != mouse_board:
         raise e2e.Failure("the boards differ after the same moves")
-    print("the keyboard game journalled and showed what the mouse game did")
 
 
-def crisp_piece(program, pictures, folders):
+def crisp_piece(program, pictures, run):
     e2e.SCREEN = (2048, 1536)
     work, installed = program_folder(program, pictures)
-    folders.append(work)
+    run.folder(work)
     session = e2e.Session(work)
     session.env["QT_SCALE_FACTOR"] = "2"
     try:
@@ -151,7 +151,6 @@ def crisp_piece(program, pictures, folders):
                   for j in range(0, 64, 2) for i in range(0, 64, 2))
     if doubled:
         raise e2e.Failure("square 9 shows doubled pixels")
-    print("at scale factor 2 the piece shows its double-resolution picture")
 
 
 def main():
@@ -159,25 +158,14 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, case = sys.argv[1:]
-    for tool in ("Xvfb", "xdotool", "import"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
-    folders = []  # the games' program folders, removed in the end
-    try:
-        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures, folders)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        for number, work in enumerate(folders, 1):
-            print("game %d: screenshots and the program's output are kept in %s" %
-                  (number, e2e.keep_for_diagnosis(work, "%s-failure-%d" % (case, number))),
-                  file=sys.stderr)
-        return 1
-    finally:
-        for work in folders:
-            shutil.rmtree(work, ignore_errors=True)
-    return 0
+
+    def game(run):
+        (keyboard_game if case == "keyboard" else crisp_piece)(program, pictures, run)
+
+    return game_run.run(case, ("Xvfb", "xdotool", "import"), game,
+                        "the keyboard game journalled and showed what the mouse game did"
+                        if case == "keyboard" else
+                        "at scale factor 2 the piece shows its double-resolution picture")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ screenshots of the whole screen.
 Usage: play_one_move.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
 
-import glob
 import os
 import shutil
 import subprocess
@@ -19,6 +18,7 @@ import tempfile
 import time
 
 from accessibility_tree import AccessibilityTree, centre
+import game_run
 from servers import Failure, start_server, stop_processes, wait_for
 
 
@@ -163,31 +163,6 @@ def program_folder(program, pictures, prefix):
     for name in PICTURES:
         shutil.copy2(os.path.join(pictures, name), work)
     return work, installed
-
-
-def keep_for_diagnosis(work, name):
-    """Copies the screenshots, logs and journal of a failed run from its
-    temporary folder into the current folder (a test's build folder); gives
-    where they went."""
-    kept = os.path.join(os.getcwd(), name)
-    shutil.rmtree(kept, ignore_errors=True)
-    shutil.copytree(work, kept, ignore=lambda folder, names: [
-        n for n in names if not os.path.isfile(os.path.join(folder, n))
-        or n in ("kelvor", "virtual-pointer")])
-    show_program_output(work)
-    return kept
-
-
-def show_program_output(work, lines=80):
-    """Prints the end of what the program wrote to its standard error (a
-    sanitizer's report, a warning) into the test's own log."""
-    for log in sorted(glob.glob(os.path.join(work, "kelvor*.log"))):
-        with open(log, "rb") as text:
-            tail = text.read().decode("utf-8", "replace").splitlines()[-lines:]
-        print("--- the program's output (%s), last %d lines:" % (os.path.basename(log), lines),
-              file=sys.stderr)
-        for line in tail:
-            print("  " + line, file=sys.stderr)
 
 
 def menu_items(shot, left, top, right, bottom):
@@ -346,26 +321,14 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures = sys.argv[1], sys.argv[2]
-    for tool in ("Xvfb", "xdotool", "import"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
 
-    work, installed = program_folder(program, pictures, "kelvor-e2e-")
-    session = Session(work)
-    try:
-        play(session, installed)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the program's output are kept in " +
-              keep_for_diagnosis(work, "play-one-move-failure"), file=sys.stderr)
-        return 1
-    finally:
-        session.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print("one move played, journalled and cancelled")
-    return 0
+    def game(run):
+        work, installed = program_folder(program, pictures, "kelvor-e2e-")
+        run.folder(work)
+        play(run.started(Session(work)), installed)
+
+    return game_run.run("play-one-move", ("Xvfb", "xdotool", "import"), game,
+                        "one move played, journalled and cancelled")
 
 
 if __name__ == "__main__":

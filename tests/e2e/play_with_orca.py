@@ -12,9 +12,9 @@ Usage: play_with_orca.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
 
 import os
-import shutil
 import sys
 
+import game_run
 import play_by_keyboard
 import play_one_move as e2e
 import screen_reader
@@ -113,25 +113,16 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures = sys.argv[1:]
-    for tool in ("Xvfb", "xdotool", "orca", "openbox", "speech-dispatcher", "dbus-daemon"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
-    work, installed = play_by_keyboard.program_folder(program, pictures)
-    desktop = screen_reader.Desktop(work)
-    try:
-        play(desktop, installed)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("the program's log and journal are kept in " +
-              e2e.keep_for_diagnosis(work, "play-with-orca-failure"), file=sys.stderr)
-        return 1
-    finally:
-        desktop.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print("a whole game, the score board, the rules and the About box were heard through Orca")
-    return 0
+
+    def game(run):
+        work, installed = play_by_keyboard.program_folder(program, pictures)
+        run.folder(work)
+        play(run.started(screen_reader.Desktop(work)), installed)
+
+    return game_run.run(
+        "play-with-orca",
+        ("Xvfb", "xdotool", "orca", "openbox", "speech-dispatcher", "dbus-daemon"), game,
+        "a whole game, the score board, the rules and the About box were heard through Orca")
 
 
 if __name__ == "__main__":

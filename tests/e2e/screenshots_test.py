@@ -14,12 +14,12 @@ Usage: screenshots_test.py TAKE_SCREENSHOTS_SCRIPT KELVOR_EXECUTABLE PICTURE_DIR
 """
 
 import os
-import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 
+import game_run
 import play_one_move as e2e
 
 SITUATIONS = ["welcome", "game", "won", "about"]
@@ -90,21 +90,16 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     script, program, pictures = sys.argv[1:]
-    folder = tempfile.mkdtemp(prefix="kelvor-pictures-")
-    try:
+
+    def game(run):
+        folder = run.folder(tempfile.mkdtemp(prefix="kelvor-pictures-"))
         taken = subprocess.run([sys.executable, "-B", script, "--program", program,
                                 "--pictures", pictures, "--out", folder], timeout=600)
         if taken.returncode != 0:
             raise e2e.Failure("the screenshot script failed")
         check(folder)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("the pictures are kept in " + e2e.keep_for_diagnosis(folder, "screenshots-failure"),
-              file=sys.stderr)
-        return 1
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    return 0
+
+    return game_run.run("screenshots", (), game, "every screenshot shows its window")
 
 
 if __name__ == "__main__":

@@ -17,9 +17,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_run  # noqa: E402
 from play_one_move import (BLACK, PALE_YELLOW, PICTURES, RED, YELLOW, Failure,  # noqa: E402
-                           Session, keep_for_diagnosis, press_start_game, square_centre,
-                           square_colors, start_and_open_board)
+                           Session, press_start_game, square_centre, square_colors,
+                           start_and_open_board)
 
 BLUE = (0, 0, 255)
 FOLDER_NAME = b"lat\xfcn"
@@ -120,47 +121,35 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures = sys.argv[1], sys.argv[2]
-    for tool in ("Xvfb", "xdotool", "import", "localedef"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
 
-    work = tempfile.mkdtemp(prefix="kelvor-two-")
-    folder = os.path.join(os.fsencode(work), FOLDER_NAME)
-    os.mkdir(folder)
-    installed = os.path.join(folder, b"kelvor")
-    shutil.copy2(program, installed)
-    for name in PICTURES:
-        with open(os.path.join(pictures, name), "rb") as f:
-            picture = f.read()
-        if name == "WhiteB.bmp":
-            name, picture = "WHITEB.BMP", blue_topped(picture)
-        with open(os.path.join(folder, os.fsencode(name)), "wb") as f:
-            f.write(picture)
+    def game(run):
+        work = run.folder(tempfile.mkdtemp(prefix="kelvor-two-"), keep=False)
+        folder = os.path.join(os.fsencode(work), FOLDER_NAME)
+        os.mkdir(folder)
+        installed = os.path.join(folder, b"kelvor")
+        shutil.copy2(program, installed)
+        for name in PICTURES:
+            with open(os.path.join(pictures, name), "rb") as f:
+                picture = f.read()
+            if name == "WhiteB.bmp":
+                name, picture = "WHITEB.BMP", blue_topped(picture)
+            with open(os.path.join(folder, os.fsencode(name)), "wb") as f:
+                f.write(picture)
 
-    # Each copy starts from a folder of its own, so a journal that missed the
-    # program folder would land there.
-    a, b = Session(os.path.join(work, "a")), Session(os.path.join(work, "b"))
-    for session in (a, b):
-        os.mkdir(session.work)
-    try:
+        # Each copy starts from a folder of its own, so a journal that missed
+        # the program folder would land there.
+        a, b = Session(os.path.join(work, "a")), Session(os.path.join(work, "b"))
+        for session in (a, b):
+            os.mkdir(session.work)
+            run.folder(session.work)
+            run.started(session)
         locale_env = turkish_locale(work)
         for session in (a, b):
             session.env.update(locale_env)
         play(a, b, installed, os.path.join(folder, b"LastMove.dat"))
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and the programs' output are kept in %s and %s" %
-              (keep_for_diagnosis(a.work, "two-copies-failure-a"),
-               keep_for_diagnosis(b.work, "two-copies-failure-b")), file=sys.stderr)
-        return 1
-    finally:
-        b.stop()
-        a.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print("two copies in one folder: Cancel took back each copy's own move")
-    return 0
+
+    return game_run.run("two-copies", ("Xvfb", "xdotool", "import", "localedef"), game,
+                        "two copies in one folder: Cancel took back each copy's own move")
 
 
 if __name__ == "__main__":

@@ -11,10 +11,10 @@ Usage: window_identity.py KELVOR_EXECUTABLE PICTURE_DIRECTORY DESKTOP_ENTRY buil
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 
+import game_run
 import play_one_move as e2e
 
 MAGENTA = 0xFFFF00FF  # as _NET_WM_ICON holds a pixel: alpha, red, green, blue
@@ -84,22 +84,19 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, entry, source = sys.argv[1:]
-    work, installed = e2e.program_folder(program, pictures, "kelvor-identity-")
-    session = e2e.Session(work)
-    # The desktop's data folders: only this test's own.
-    session.env["XDG_DATA_DIRS"] = work
-    try:
+
+    def game(run):
+        work, installed = e2e.program_folder(program, pictures, "kelvor-identity-")
+        run.folder(work)
+        session = run.started(e2e.Session(work))
+        # The desktop's data folders: only this test's own.
+        session.env["XDG_DATA_DIRS"] = work
         if source == "installed":
             install_icon(work, entry)
         check(session, installed, entry, source)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
-    finally:
-        session.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print("the window shows the %s icon and the desktop entry's class" % source)
-    return 0
+
+    return game_run.run("window-identity-" + source, (), game,
+                        "the window shows the %s icon and the desktop entry's class" % source)
 
 
 if __name__ == "__main__":

@@ -16,13 +16,13 @@ Usage: winner_sound.py KELVOR_EXECUTABLE PICTURE_DIRECTORY with-server|without-s
 """
 
 import os
-import shutil
 import signal
 import struct
 import subprocess
 import sys
 import time
 
+import game_run
 import play_one_move as e2e
 
 SINK = "kelvor_test"
@@ -200,34 +200,26 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, mode = sys.argv[1:]
-    work, installed = e2e.program_folder(program, pictures, "kelvor-sound-")
 
-    session = e2e.Session(work)
-    server = None
-    try:
+    def game(run):
+        work, installed = e2e.program_folder(program, pictures, "kelvor-sound-")
+        run.folder(work)
+        server = None
         if mode in ("with-server", "stopped-server"):
             runtime = os.path.join(work, "runtime")
             os.mkdir(runtime, 0o700)
-            server = SoundServer(runtime)
+            server = run.started(SoundServer(runtime))
+        session = run.started(e2e.Session(work))
+        if server:
             session.env.update(server.env)
         else:
             # A server address where none listens: nothing to connect to.
             session.env["PULSE_SERVER"] = "unix:" + os.path.join(work, "no-server")
         play(session, installed, server, mode)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots, recordings and the program's output are kept in " +
-              e2e.keep_for_diagnosis(work, "winner-sound-failure-" + mode), file=sys.stderr)
-        return 1
-    finally:
-        session.stop()
-        if server:
-            server.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print("the winner was announced %s" % {
+
+    return game_run.run("winner-sound-" + mode, (), game, "the winner was announced %s" % {
         "with-server": "and heard", "without-server": "without a sound server",
         "stopped-server": "with the sound server hung, and the board answered"}[mode])
-    return 0
 
 
 if __name__ == "__main__":

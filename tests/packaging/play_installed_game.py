@@ -16,7 +16,6 @@ Usage: play_installed_game.py LAUNCHER PROGRAM_FOLDER USER
 
 import os
 import pwd
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,8 +24,9 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from accessibility_tree import AccessibilityTree  # noqa: E402
+import game_run  # noqa: E402
 from play_one_move import (BLACK, JOURNAL_AFTER_MOVE, PALE_YELLOW, RED, SCREEN,  # noqa: E402
-                           WELCOME_CYAN, YELLOW, Failure, Session, keep_for_diagnosis, menu_items,
+                           WELCOME_CYAN, YELLOW, Failure, Session, menu_items,
                            open_board_from_menu, press_start_game, show_maximised_frame,
                            square_centre, square_colors, welcome_origin)
 
@@ -235,44 +235,34 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     launcher, program_folder, user = sys.argv[1:]
-    for tool in ("Xvfb", "xdotool", "import", "setpriv"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
     if os.geteuid() != 0:
         print("FAILED: run as root, to start the game as %s" % user, file=sys.stderr)
         return 1
 
-    work = tempfile.mkdtemp(prefix="kelvor-package-")
-    home = tempfile.mkdtemp(prefix="kelvor-home-")
-    root_home = tempfile.mkdtemp(prefix="kelvor-root-home-")
-    account = pwd.getpwnam(user)
-    os.makedirs(os.path.join(home, ".runtime"), mode=0o700)
-    os.makedirs(os.path.join(root_home, ".runtime"), mode=0o700)
-    for folder in (home, os.path.join(home, ".runtime")):
-        os.chown(folder, account.pw_uid, account.pw_gid)
+    def game(run):
+        work = run.folder(tempfile.mkdtemp(prefix="kelvor-package-"))
+        home = run.folder(tempfile.mkdtemp(prefix="kelvor-home-"), keep=False)
+        root_home = run.folder(tempfile.mkdtemp(prefix="kelvor-root-home-"), keep=False)
+        account = pwd.getpwnam(user)
+        os.makedirs(os.path.join(home, ".runtime"), mode=0o700)
+        os.makedirs(os.path.join(root_home, ".runtime"), mode=0o700)
+        for folder in (home, os.path.join(home, ".runtime")):
+            os.chown(folder, account.pw_uid, account.pw_gid)
 
-    session = Session(work)
-    player = Player(session, launcher, user, home)
-    root = Player(session, launcher, "root", root_home)
-    try:
-        play(session, player, root, program_folder)
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        with open(os.path.join(work, "home.txt"), "w") as listing:
-            listing.write("\n".join(sorted(snapshot(home))) + "\n")
-        print("screenshots, the game's output and the list of the player's files are kept in " +
-              keep_for_diagnosis(work, "installed-game-failure"), file=sys.stderr)
-        return 1
-    finally:
-        session.stop()
-        shutil.rmtree(home, ignore_errors=True)
-        shutil.rmtree(root_home, ignore_errors=True)
-        shutil.rmtree(work, ignore_errors=True)
-    print("played as %s twice and as root once; each record stayed in ~/%s" %
-          (user, STATE_JOURNAL))
-    return 0
+        session = run.started(Session(work))
+        player = Player(session, launcher, user, home)
+        root = Player(session, launcher, "root", root_home)
+        try:
+            play(session, player, root, program_folder)
+        except Failure:
+            # What the game left in the player's home, kept with the screenshots.
+            with open(os.path.join(work, "home.txt"), "w") as listing:
+                listing.write("\n".join(sorted(snapshot(home))) + "\n")
+            raise
+
+    return game_run.run("installed-game", ("Xvfb", "xdotool", "import", "setpriv"), game,
+                        "played as %s twice and as root once; each record stayed in ~/%s" %
+                        (user, STATE_JOURNAL))
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import game_run  # noqa: E402
 import play_one_move as e2e  # noqa: E402
 from play_by_keyboard import program_folder, read_bmp  # noqa: E402
 from accessibility_tree import AccessibilityTree, centre  # noqa: E402
@@ -354,35 +355,23 @@ def main():
         return 2
     program, pictures, pointer_client = sys.argv[1:4]
     second_screen = sys.argv[4:] == ["second-screen"]
-    for tool in ("sway", "swaymsg", "grim", "wtype"):
-        if shutil.which(tool) is None:
-            print("FAILED: %s is not installed (scripts/install-deps.sh test installs it)" % tool,
-                  file=sys.stderr)
-            return 1
-    # On the second screen, the double-resolution pictures too.
-    work, installed = (program_folder(program, pictures) if second_screen
-                       else e2e.program_folder(program, pictures, "kelvor-wayland-"))
-    os.chmod(work, 0o755)
-    client = os.path.join(work, "virtual-pointer")
-    desktop = None
-    try:
+
+    def game(run):
+        # On the second screen, the double-resolution pictures too.
+        work, installed = (program_folder(program, pictures) if second_screen
+                           else e2e.program_folder(program, pictures, "kelvor-wayland-"))
+        run.folder(work)
+        os.chmod(work, 0o755)
+        client = os.path.join(work, "virtual-pointer")
         shutil.copy2(pointer_client, client)
         shutil.copy2(LEAKS_OF_QT_WAYLAND, work)
-        desktop = Desktop(work, second_screen)
-        play(desktop, installed, client, pictures)
-    except e2e.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        print("screenshots and logs are kept in " +
-              e2e.keep_for_diagnosis(work, "wayland-failure"), file=sys.stderr)
-        return 1
-    finally:
-        if desktop:
-            desktop.stop()
-        shutil.rmtree(work, ignore_errors=True)
-    print("on a second screen at scale 2, the pieces showed their double-resolution pictures"
-          if second_screen else
-          "played on Wayland: menus, Start Game, keyboard and mouse moves, Cancel, About, Exit")
-    return 0
+        play(run.started(Desktop(work, second_screen)), installed, client, pictures)
+
+    return game_run.run(
+        "wayland", ("sway", "swaymsg", "grim", "wtype"), game,
+        "on a second screen at scale 2, the pieces showed their double-resolution pictures"
+        if second_screen else
+        "played on Wayland: menus, Start Game, keyboard and mouse moves, Cancel, About, Exit")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,32 @@ if [ -z "${WINEPREFIX:-}" ]; then
     exit 1
 fi
 
-changes=$("$wine" "$test_program" --keys "$case_name" | tr -d '\r')
+# Runs a Wine program, keeping its standard output in $output; reg prints its
+# errors there, so it is shown when the program fails. A failing program is
+# tried once more: on a heavily loaded machine Wine very rarely fails to start
+# one, while a real error fails both times.
+run() {
+    if output=$("$wine" "$@"); then
+        return 0
+    else
+        status=$?
+    fi
+    echo "wine $* ended with $status:" >&2
+    printf '%s\n' "$output" >&2
+    sleep 1
+    if output=$("$wine" "$@"); then
+        echo "and passed when tried again" >&2
+        return 0
+    else
+        status=$?
+    fi
+    echo "and again with $status:" >&2
+    printf '%s\n' "$output" >&2
+    return "$status"
+}
+
+run "$test_program" --keys "$case_name"
+changes=$(printf '%s\n' "$output" | tr -d '\r')
 printf '%s\n' "$changes" | while IFS='|' read -r action key name type data; do
     case $action in
     delete)
@@ -21,7 +46,7 @@ printf '%s\n' "$changes" | while IFS='|' read -r action key name type data; do
         "$wine" reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
         ;;
     add)
-        "$wine" reg add "HKLM\\$key" /v "$name" /t "$type" /d "$data" /f >/dev/null
+        run reg add "HKLM\\$key" /v "$name" /t "$type" /d "$data" /f
         ;;
     *)
         echo "unknown registry change: $action" >&2
