@@ -6,11 +6,16 @@ the placeholders of its English text (%1 to %9, %n) and its keyboard letter
 (an "&" where the English has one); and no two items of one menu, or two
 buttons of one window, share a keyboard letter.
 
-    check_catalogues.py TRANSLATIONS_FOLDER
+    check_catalogues.py TRANSLATIONS_FOLDER [LUPDATE SOURCE_FOLDER]
+
+With lupdate and the sources, also that every catalogue holds exactly the
+texts the sources have for translation: none missing, none left over.
 """
 
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
@@ -122,15 +127,54 @@ def check_catalogue(path):
     return faults
 
 
+def texts_of(path):
+    """The (context, English text, disambiguation) of a catalogue's live messages."""
+    texts = set()
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") in ("vanished", "obsolete"):
+                continue
+            source = "".join(message.find("source").itertext())
+            texts.add((context.findtext("name"), source, message.findtext("comment")))
+    return texts
+
+
+def sources_texts(lupdate, sources):
+    """What lupdate finds for translation in the sources."""
+    files = sorted(str(p) for p in Path(sources).rglob("*") if p.suffix in (".cpp", ".h"))
+    with tempfile.TemporaryDirectory() as scratch:
+        fresh = Path(scratch) / "kelvor_xx.ts"
+        subprocess.run([lupdate, "-silent", "-locations", "none", *files, "-ts", str(fresh)],
+                       check=True, stdout=subprocess.DEVNULL)
+        return texts_of(fresh)
+
+
+def check_up_to_date(path, wanted):
+    """The faults of a catalogue that does not hold exactly the sources' texts."""
+    held = texts_of(path)
+    faults = [f"{path.name}: {name}: {source!r} is missing; run update_translations"
+              for (name, source, _) in sorted(wanted - held, key=str)]
+    faults += [f"{path.name}: {name}: {source!r} is no longer in the sources"
+               for (name, source, _) in sorted(held - wanted, key=str)]
+    return faults
+
+
 def main():
+    if len(sys.argv) not in (2, 4):
+        print(__doc__, file=sys.stderr)
+        return 2
     folder = Path(sys.argv[1])
     catalogues = sorted(folder.glob("kelvor_*.ts"))
     if not catalogues:
         print(f"no catalogues in {folder}", file=sys.stderr)
         return 1
+    wanted = sources_texts(sys.argv[2], sys.argv[3]) if len(sys.argv) == 4 else None
     faults = []
     for path in catalogues:
         faults.extend(check_catalogue(path))
+        if wanted is not None:
+            faults.extend(check_up_to_date(path, wanted))
     for fault in faults:
         print(fault)
     print(f"{len(catalogues)} catalogues, {len(faults)} faults")
