@@ -22,12 +22,16 @@ QString withoutMnemonic(QString caption) {
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
-// The rightmost edge of the controls beside `widget`: how far the layout
-// reaches, and so how far a label may widen.
+// How far the layout reaches to the right of `widget`, and so how far a
+// label may widen: the rightmost edge of the controls beside it, or of the
+// inside of a parent given a size of its own (a frame, a fixed canvas).
 int layoutRight(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
     int right = widget->geometry().right();
-    for (const QWidget* sibling :
-         widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (parent->testAttribute(Qt::WA_Resized)) {
+        right = std::max(right, parent->contentsRect().right());
+    }
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         right = std::max(right, sibling->geometry().right());
     }
     return right;

@@ -11,10 +11,14 @@ using namespace kelvor;
 namespace {
 
 // A small layout: a narrow label whose text takes several lines, a label
-// and a button below it, the button's caption wider than the button.
+// and a button below it, the button's caption wider than the button; in a
+// window of a size of its own (as a frame or the board's canvas) or of none
+// (as a page that fills whatever room it gets).
 struct Layout {
-    Layout() {
-        window.resize(400, 300);
+    explicit Layout(bool sized = true) {
+        if (sized) {
+            window.resize(400, 300);
+        }
         long_.setGeometry(10, 10, 60, 20);
         long_.setWordWrap(true);
         below.setGeometry(10, 40, 200, 20);
@@ -46,15 +50,22 @@ class FitCaptionsTest : public QObject {
         QCOMPARE(layout.button.geometry(), QRect(150, 200, 40, 25));
     }
 
+    void inAnotherLanguageCaptionsGetTheRoomTheyNeed_data() {
+        QTest::addColumn<bool>("sized");
+        QTest::newRow("window of its own size") << true;
+        QTest::newRow("window of any size") << false;
+    }
     void inAnotherLanguageCaptionsGetTheRoomTheyNeed() {
+        QFETCH(bool, sized);
         QVERIFY(useLanguage({QStringLiteral("de")}) == QLocale::German);
-        Layout layout;
+        Layout layout(sized);
         fitCaptions(&layout.window);
 
-        // The label widens as far as the layout reaches, then takes more lines.
+        // The label widens as far as the layout reaches (the window's inside,
+        // or the other controls' right edge), then takes more lines.
         const QRect grown = layout.long_.geometry();
         QCOMPARE(grown.topLeft(), QPoint(10, 10));
-        QCOMPARE(grown.right(), layout.below.geometry().right());
+        QCOMPARE(grown.right(), sized ? 399 : layout.below.geometry().right());
         const QRect needed = layout.long_.fontMetrics().boundingRect(
             layout.long_.contentsRect(), Qt::TextWordWrap, layout.long_.text());
         QVERIFY(grown.height() > 20);

@@ -144,7 +144,7 @@ class CaptionFitTest : public QObject {
     void everyCaptionFitsItsControl_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"en", "de", "fr"}) {
+        for (const char* language : {"en", "de", "fr", "eo"}) {
             for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
                 QTest::addRow("%s %s", language, item) << language << item;
             }
@@ -179,7 +179,7 @@ class CaptionFitTest : public QObject {
     void grownControlsOverlapNothingNew_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"de", "fr"}) {
+        for (const char* language : {"de", "fr", "eo"}) {
             for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
                 QTest::addRow("%s %s", language, item) << language << item;
             }
