@@ -1,8 +1,8 @@
 #include "directions_page.h"
 
 #include "ui/common/child_window.h"
-#include "ui/common/fonts.h"
 #include "ui/common/fit_captions.h"
+#include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/read_when_shown.h"
 #include "ui/common/readable_labels.h"
