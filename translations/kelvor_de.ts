@@ -239,13 +239,13 @@
     <message>
         <location line="+6"/>
         <source>Cancel Last Move: nothing to restore.</source>
-        <translation>Letzten Zug zurücknehmen: Es gibt nichts zurückzunehmen.</translation>
+        <translation>Letzten Zug zurücknehmen: Es gibt keinen Zug zurückzunehmen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Letzten Zug zurücknehmen hat wiederhergestellt: %1.</translation>
+        <translation>Letzter Zug zurückgenommen: %1.</translation>
     </message>
 </context>
 <context>

@@ -239,13 +239,13 @@
     <message>
         <location line="+6"/>
         <source>Cancel Last Move: nothing to restore.</source>
-        <translation>Annuler le dernier coup&#xa0;: rien à rétablir.</translation>
+        <translation>Annuler le dernier coup&#xa0;: aucun coup à annuler.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Annuler le dernier coup a rétabli&#xa0;: %1.</translation>
+        <translation>Dernier coup annulé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
