@@ -35,8 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra0")
 # xdg-open hands the links of the help pages and the About box to the browser;
 # a native window on Wayland desktops; the winner's sound through the sound
-# server from the desktop's sound theme.
+# server from the desktop's sound theme; Qt's own texts (OK, Cancel) in the
+# player's language (the game's own catalogues are built into the program).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop")
+    "xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, qt6-translations-l10n")
 
 include(CPack)

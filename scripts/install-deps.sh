@@ -13,7 +13,11 @@ set -eu
 # libxkbcommon-dev: Qt's configuration looks for it and says so when it is missing.
 # libcanberra: the winner's sound through the desktop's sound server.
 # ninja-build: the test builds' generator, quicker than make to start each step.
+# qt6-tools-dev, qt6-l10n-tools: Qt's CMake support for the message catalogues,
+# lupdate and lrelease. qt6-translations-l10n: Qt's own texts in the player's
+# language.
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
@@ -29,7 +33,7 @@ WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine"
 # and what they recommend in turn, together with the package; the package test
 # installs it the same way and wants nothing new to come with it, so the tests
 # install them as apt would for a player: with their recommendations.
-PACKAGE_RECOMMENDS="xdg-utils qt6-wayland libcanberra-pulse sound-theme-freedesktop"
+PACKAGE_RECOMMENDS="xdg-utils qt6-wayland libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;
@@ -52,10 +56,15 @@ if [ "${1:-run}" = test ]; then
     # shellcheck disable=SC2086
     recommended=$(not_installed $PACKAGE_RECOMMENDS)
 fi
-# The tests of letter case under a Turkish locale need that locale.
+# The tests of letter case under a Turkish locale need that locale; the
+# tests of the game in German and French, and in English under en_US, theirs.
 need_locale=""
-if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
-    need_locale=yes
+if [ "${1:-run}" = test ]; then
+    for wanted_locale in tr_TR de_DE fr_FR en_US; do
+        if ! locale -a 2>/dev/null | grep -qi "^$wanted_locale\.utf-\?8\$"; then
+            need_locale="$need_locale $wanted_locale"
+        fi
+    done
 fi
 [ -z "$missing" ] && [ -z "$recommended" ] && [ -z "$need_locale" ] && exit 0
 
@@ -99,7 +108,7 @@ if [ -n "$recommended" ]; then
     # shellcheck disable=SC2086
     apt_install $recommended
 fi
-if [ -n "$need_locale" ]; then
-    echo "Generating the locale tr_TR.UTF-8"
-    $as_root localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
-fi
+for wanted_locale in $need_locale; do
+    echo "Generating the locale $wanted_locale.UTF-8"
+    $as_root localedef -i "$wanted_locale" -f UTF-8 "$wanted_locale.UTF-8"
+done

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "ui/common/desktop_language.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -71,14 +72,17 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     char programName[] = "kelvor";
     char* coreArgv[] = {programName, nullptr};
     const QCoreApplication core(coreArgc, coreArgv);
+    useDesktopLanguage();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Board game for two players sharing one computer."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Board game for two players sharing one computer."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     // The toolkit's own options (a session manager restarts the game with
@@ -116,7 +120,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     }
     const QString problem =
         understood
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(0))
+            //: The game takes no argument; %1 is the one given.
+            ? QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                  .arg(parser.positionalArguments().value(0))
             : parser.errorText();
     print(stderr, QStringLiteral("kelvor: %1\n\n%2").arg(problem, parser.helpText()));
     return 1;

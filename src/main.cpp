@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "game_session.h"
 #include "ui/common/application_font.h"
+#include "ui/common/desktop_language.h"
 #include "ui/shell/application_icon.h"
 #include "ui/shell/link_opener.h"
 #include "ui/shell/main_frame.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
         return *exitCode;
     }
     QApplication app(argc, argv);
+    kelvor::useDesktopLanguage();
     kelvor::useLayoutFonts();
     QApplication::setDesktopFileName(QString::fromLatin1(kelvor::DesktopEntryName));
     QApplication::setWindowIcon(kelvor::applicationIcon());

@@ -10,6 +10,8 @@
 #include "model/square_pictures.h"
 #include "uniform_random.h"
 
+#include <QtGlobal>
+
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -73,7 +75,9 @@ const char* firstPlayerMessage(const Clock& clock, UniformSource& random) {
         const float doubled = 2.0f * random.next() + 1.0f;
         kept = static_cast<int>(std::floor(doubled));
     }
-    return kept == 1 ? "YELLOW moves first." : "WHITE moves first.";
+    //: Start Game's message; the colours are written in capitals.
+    return kept == 1 ? QT_TRANSLATE_NOOP("Game", "YELLOW moves first.")
+                     : QT_TRANSLATE_NOOP("Game", "WHITE moves first.");
 }
 
 Game::Game(BoardModel& model, LastMoveJournal& journal, const Clock& clock, UniformSource& random)
@@ -114,10 +118,11 @@ std::optional<std::string> Game::winnerOnBoard() const {
     // told at the drop after the winning move; Yellow first (README, "Kept
     // on purpose").
     if (rowHolds(model_, YellowGoalRow, Occupant::Yellow)) {
-        return "The Winner is YELLOW.";
+        //: The winner line, over the board, and told to screen readers.
+        return QT_TRANSLATE_NOOP("Game", "The Winner is YELLOW.");
     }
     if (rowHolds(model_, WhiteGoalRow, Occupant::White)) {
-        return "The Winner is WHITE.";
+        return QT_TRANSLATE_NOOP("Game", "The Winner is WHITE.");
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -55,9 +56,11 @@ class BoardTableInterface : public QAccessibleWidget, public QAccessibleTableInt
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return QStringLiteral("column %1").arg(column + 1);
+        return QCoreApplication::translate("BoardGrid", "column %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("BoardGrid", "row %1").arg(row + 1);
+    }
     int columnCount() const override { return BoardSide; }
     int rowCount() const override { return BoardSide; }
     int selectedColumnCount() const override { return 0; }
@@ -96,7 +99,8 @@ BoardGrid::BoardGrid(QWidget* canvas) : QWidget(canvas) {
         return true;
     }();
     Q_UNUSED(installed);
-    setAccessibleName(QStringLiteral("Board"));
+    //: The board's name for screen readers: a table of 8 by 8 squares.
+    setAccessibleName(QCoreApplication::translate("BoardGrid", "Board"));
     setGeometry(canvas->rect());
     lower();
 }

@@ -4,6 +4,7 @@
 #include "board_grid.h"
 #include "board_keyboard.h"
 #include "game/game.h"
+#include "game_text.h"
 #include "inspection_aids.h"
 #include "model/palette.h"
 #include "model/square_pictures.h"
@@ -13,6 +14,7 @@
 #include "ui/common/announcer.h"
 #include "ui/common/child_window.h"
 #include "ui/common/enter_presses_buttons.h"
+#include "ui/common/fit_captions.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/message_box.h"
@@ -62,7 +64,7 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     : QWidget(parent), game_(game), pictures_(pictures), alert_(alert) {
     // The form names and the twips geometry are kept on purpose (README).
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Playing Board"));
+    setWindowTitle(tr("Playing Board"));
     const QSize layoutSize = twipsSize(11160, 7440);
     resize(layoutSize);
 
@@ -82,13 +84,15 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     winnerLine_ = addCentredLabel(canvas, "Label5", QString(), twipsRect(3000, 240, 5295, 735),
                                   boldFont(13.5));
 
-    startButton_ = addButton(canvas, "Command1", QStringLiteral("Start Game"),
-                             twipsRect(4920, 1320, 1455, 495));
+    startButton_ = addButton(canvas, "Command1",
+                             //: Button: sets the pieces up for a new game.
+                             tr("Start Game"), twipsRect(4920, 1320, 1455, 495));
     startButton_->setFont(boldFont(9.75));
     connect(startButton_, &QPushButton::clicked, this, &BoardWindow::startGame);
 
-    cancelButton_ = addButton(canvas, "Command5", QStringLiteral("Cancel Last Move"),
-                              twipsRect(1200, 3600, 1575, 615));
+    cancelButton_ = addButton(canvas, "Command5",
+                              //: Button: takes the last move back.
+                              tr("Cancel Last Move"), twipsRect(1200, 3600, 1575, 615));
     connect(cancelButton_, &QPushButton::clicked, this, &BoardWindow::cancelLastMove);
     addButtonShortcut(this, startButton_,
                       standardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
@@ -103,14 +107,16 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     createKeyboard();
     createMenu();
     pressButtonsWithEnter(this);
+    fitCaptions(this);
 
     game_.presetOnLoad(*this);
 }
 
 void BoardWindow::createScoreBoard(QWidget* canvas) {
     scoreBoard_ = new ScoreBoard(*announcer_, canvas);
-    resetButton_ = addButton(canvas, "Command4", QStringLiteral("Reset Counter"),
-                             twipsRect(9120, 4920, 1815, 615));
+    resetButton_ = addButton(canvas, "Command4",
+                             //: Button: sets both counts of wins back to 0.
+                             tr("Reset Counter"), twipsRect(9120, 4920, 1815, 615));
     resetButton_->setFont(boldFont(9.75));
     connect(resetButton_, &QPushButton::clicked, scoreBoard_, &ScoreBoard::reset);
 }
@@ -162,7 +168,9 @@ void BoardWindow::orderTabStops() {
 }
 
 void BoardWindow::createMenu() {
-    auto* directions = new QAction(QStringLiteral("&Directions"), this);
+    auto* directions = new QAction(
+        //: Menu item of the Playing Board that opens the rules page.
+        tr("&Directions"), this);
     directions->setObjectName(QStringLiteral("mnuDir"));
     directions->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
     connect(directions, &QAction::triggered, this, &BoardWindow::directionsRequested);
@@ -212,7 +220,7 @@ void BoardWindow::setSquareVisible(int square, bool visible) {
 void BoardWindow::startGame() {
     // The journal is marked at once; the board is set up once the player has
     // read who moves first.
-    QMessageBox* box = showMessage(this, QString::fromStdString(game_.beginNewGame()));
+    QMessageBox* box = showMessage(this, gameText(game_.beginNewGame()));
     connect(box, &QMessageBox::finished, this, [this] {
         winnerLine_->clear();
         game_.setUpNewGame(*this);
@@ -234,7 +242,7 @@ void BoardWindow::playMove(Move move) {
 // The line stays after Cancel Last Move, until Start Game (README, "Kept on purpose").
 void BoardWindow::showWinner(const std::string& winner) {
     // Screen readers hear the winner in the drop's announcement.
-    winnerLine_->setText(QString::fromStdString(winner));
+    winnerLine_->setText(gameText(winner));
     alert_.play();
 }
 

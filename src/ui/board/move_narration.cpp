@@ -1,51 +1,45 @@
 #include "move_narration.h"
 
+#include "game_text.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kelvor {
 
+// Whole phrases rather than pieces of them, so that each language can make
+// its words agree.
+
 namespace {
 
-QString pieceName(Occupant occupant) {
-    switch (occupant) {
-    case Occupant::Yellow:
-        return QStringLiteral("yellow piece");
-    case Occupant::White:
-        return QStringLiteral("white piece");
-    case Occupant::None:
-        break;
-    }
-    return {};
+bool isWhite(Occupant occupant) {
+    return occupant == Occupant::White;
 }
 
-QString colorName(SquareColor color) {
-    return color == SquareColor::Black ? QStringLiteral("black") : QStringLiteral("red");
-}
-
-Occupant occupantOf(const SquarePicture* picture) {
-    return picture != nullptr ? picture->occupant : Occupant::None;
-}
-
-QString capitalised(QString text) {
-    if (!text.isEmpty()) {
-        text[0] = text[0].toUpper();
-    }
-    return text;
+bool isBlack(SquareColor color) {
+    return color == SquareColor::Black;
 }
 
 // Why the rules turned a drop down, in words; empty where there are none.
 QString refusalReason(Refusal refusal) {
     switch (refusal) {
     case Refusal::NothingToMove:
-        return QStringLiteral("there was no piece to move.");
+        return QCoreApplication::translate("MoveNarration", "Refused: there was no piece to move.");
     case Refusal::StepOntoSameColour:
-        return QStringLiteral("a piece steps onto a square of the other colour.");
+        return QCoreApplication::translate(
+            "MoveNarration", "Refused: a piece steps onto a square of the other colour.");
     case Refusal::CaptureOnOtherColour:
-        return QStringLiteral("a piece captures diagonally, on a square of its own colour.");
+        return QCoreApplication::translate(
+            "MoveNarration",
+            "Refused: a piece captures diagonally, on a square of its own colour.");
     case Refusal::OwnPiece:
-        return QStringLiteral("your own piece stands there.");
+        return QCoreApplication::translate("MoveNarration",
+                                           "Refused: your own piece stands there.");
     case Refusal::PaletteOntoOtherColour:
-        return QStringLiteral("a palette entry copies only onto a square of its own colour.");
+        return QCoreApplication::translate(
+            "MoveNarration",
+            "Refused: a palette entry copies only onto a square of its own colour.",
+            "A hidden helper square nobody sees.");
     case Refusal::None:
     case Refusal::NotASquare:
     case Refusal::GameWon:
@@ -53,54 +47,107 @@ QString refusalReason(Refusal refusal) {
     case Refusal::NoColour:
         break;
     }
-    return {};
+    return QCoreApplication::translate("MoveNarration", "Refused.");
 }
 
 } // namespace
 
 QString squarePlace(int square) {
     if (!isBoardSquare(square)) {
-        return QStringLiteral("palette slot %1").arg(square);
+        return QCoreApplication::translate("MoveNarration", "palette slot %1",
+                                           "A hidden helper square nobody sees; %1 is its number.")
+            .arg(square);
     }
-    return QStringLiteral("row %1, column %2").arg(rowOf(square) + 1).arg(columnOf(square) + 1);
+    return QCoreApplication::translate("MoveNarration", "row %1, column %2",
+                                       "A square's place; rows count from Yellow's side.")
+        .arg(rowOf(square) + 1)
+        .arg(columnOf(square) + 1);
 }
 
 QString squareContents(const SquarePicture* picture) {
     if (picture == nullptr) {
-        return QStringLiteral("no picture");
+        return QCoreApplication::translate("MoveNarration", "no picture");
     }
-    if (picture->occupant == Occupant::None) {
-        return QStringLiteral("empty %1 square").arg(colorName(picture->color));
+    const bool black = isBlack(picture->color);
+    switch (picture->occupant) {
+    case Occupant::None:
+        return black ? QCoreApplication::translate("MoveNarration", "empty black square")
+                     : QCoreApplication::translate("MoveNarration", "empty red square");
+    case Occupant::Yellow:
+        return black
+                   ? QCoreApplication::translate("MoveNarration", "yellow piece on a black square")
+                   : QCoreApplication::translate("MoveNarration", "yellow piece on a red square");
+    case Occupant::White:
+        return black ? QCoreApplication::translate("MoveNarration", "white piece on a black square")
+                     : QCoreApplication::translate("MoveNarration", "white piece on a red square");
     }
-    return QStringLiteral("%1 on a %2 square")
-        .arg(pieceName(picture->occupant), colorName(picture->color));
+    return {};
 }
 
 QString liftText(int square, const SquarePicture* picture) {
-    if (occupantOf(picture) == Occupant::None) {
-        return QStringLiteral("Lifted the %1 on %2.")
-            .arg(squareContents(picture), squarePlace(square));
+    const QString place = squarePlace(square);
+    const Occupant piece = picture != nullptr ? picture->occupant : Occupant::None;
+    switch (piece) {
+    case Occupant::Yellow:
+        return QCoreApplication::translate("MoveNarration", "Lifted yellow piece from %1.",
+                                           "%1 is a square's place.")
+            .arg(place);
+    case Occupant::White:
+        return QCoreApplication::translate("MoveNarration", "Lifted white piece from %1.",
+                                           "%1 is a square's place.")
+            .arg(place);
+    case Occupant::None:
+        break;
     }
-    return QStringLiteral("Lifted %1 from %2.")
-        .arg(pieceName(occupantOf(picture)), squarePlace(square));
+    return QCoreApplication::translate(
+               "MoveNarration", "Lifted the %1 on %2.",
+               "%1 is what the square shows, as \"empty black square\"; %2 is its place.")
+        .arg(squareContents(picture), place);
 }
 
 QString putBackText(int square) {
-    return QStringLiteral("Put back on %1.").arg(squarePlace(square));
+    return QCoreApplication::translate("MoveNarration", "Put back on %1.",
+                                       "%1 is a square's place.")
+        .arg(squarePlace(square));
 }
 
 QString dropText(const DropOutcome& outcome) {
-    const QString winner = QString::fromStdString(outcome.winner);
-    const int source = outcome.move.from;
-    const int target = outcome.move.to;
+    const QString winner = gameText(outcome.winner);
+    const QString source = squarePlace(outcome.move.from);
+    const QString target = squarePlace(outcome.move.to);
     switch (outcome.kind) {
     case DropKind::Step:
-        return QStringLiteral("%1 moves from %2 to %3.")
-            .arg(capitalised(pieceName(outcome.piece)), squarePlace(source), squarePlace(target));
-    case DropKind::Capture:
-        return QStringLiteral("%1 from %2 captures the %3 on %4.")
-            .arg(capitalised(pieceName(outcome.piece)), squarePlace(source),
-                 pieceName(outcome.taken), squarePlace(target));
+        return (isWhite(outcome.piece)
+                    ? QCoreApplication::translate("MoveNarration",
+                                                  "White piece moves from %1 to %2.",
+                                                  "%1 and %2 are squares' places.")
+                    : QCoreApplication::translate("MoveNarration",
+                                                  "Yellow piece moves from %1 to %2.",
+                                                  "%1 and %2 are squares' places."))
+            .arg(source, target);
+    case DropKind::Capture: {
+        struct Phrase {
+            const char* source;
+            const char* comment;
+        };
+        static const Phrase captures[2][2] = {
+            {QT_TRANSLATE_NOOP3("MoveNarration",
+                                "Yellow piece from %1 captures the yellow piece on %2.",
+                                "%1 and %2 are squares' places."),
+             QT_TRANSLATE_NOOP3("MoveNarration",
+                                "Yellow piece from %1 captures the white piece on %2.",
+                                "%1 and %2 are squares' places.")},
+            {QT_TRANSLATE_NOOP3("MoveNarration",
+                                "White piece from %1 captures the yellow piece on %2.",
+                                "%1 and %2 are squares' places."),
+             QT_TRANSLATE_NOOP3("MoveNarration",
+                                "White piece from %1 captures the white piece on %2.",
+                                "%1 and %2 are squares' places.")},
+        };
+        const Phrase& capture = captures[isWhite(outcome.piece)][isWhite(outcome.taken)];
+        return QCoreApplication::translate("MoveNarration", capture.source, capture.comment)
+            .arg(source, target);
+    }
     case DropKind::PaletteCopy:
     case DropKind::Refused:
         break;
@@ -110,19 +157,24 @@ QString dropText(const DropOutcome& outcome) {
         return winner;
     }
     if (outcome.refusal == Refusal::GameOver) {
-        return QStringLiteral("Refused: the game is over. %1").arg(winner);
+        return QCoreApplication::translate("MoveNarration", "Refused: the game is over. %1",
+                                           "%1 is the winner line.")
+            .arg(winner);
     }
-    if (source == target) {
-        return putBackText(source);
+    if (outcome.move.from == outcome.move.to) {
+        return putBackText(outcome.move.from);
     }
     if (outcome.kind == DropKind::PaletteCopy) {
         const QString copy = squareContents(pictureNamed(outcome.copiedPicture));
-        return QStringLiteral("%1 now %2; %3 now %4.")
-            .arg(capitalised(squarePlace(source)), copy, squarePlace(target), copy);
+        QString from = source;
+        from[0] = from[0].toUpper();
+        return QCoreApplication::translate(
+                   "MoveNarration", "%1 now %2; %3 now %4.",
+                   "A hidden helper square copied onto a board square: %1 and %3 are places, "
+                   "%2 and %4 what both now show.")
+            .arg(from, copy, target, copy);
     }
-    const QString reason = refusalReason(outcome.refusal);
-    return reason.isEmpty() ? QStringLiteral("Refused.")
-                            : QStringLiteral("Refused: %1").arg(reason);
+    return refusalReason(outcome.refusal);
 }
 
 QString cancelText(const CancelOutcome& outcome) {
@@ -130,14 +182,21 @@ QString cancelText(const CancelOutcome& outcome) {
     for (const RestoredSquare& square : outcome.restored) {
         // The hidden palette is never spoken of.
         if (isBoardSquare(square.square)) {
-            restored.append(QStringLiteral("%1: %2").arg(
-                squarePlace(square.square), squareContents(pictureNamed(square.picture))));
+            restored.append(
+                QCoreApplication::translate("MoveNarration", "%1: %2",
+                                            "A square's place, then what it shows now.")
+                    .arg(squarePlace(square.square), squareContents(pictureNamed(square.picture))));
         }
     }
     if (restored.isEmpty()) {
-        return QStringLiteral("Cancel Last Move: nothing to restore.");
+        return QCoreApplication::translate("MoveNarration",
+                                           "Cancel Last Move: nothing to restore.");
     }
-    return QStringLiteral("Cancel Last Move restored %1.").arg(restored.join(QStringLiteral("; ")));
+    return QCoreApplication::translate(
+               "MoveNarration", "Cancel Last Move restored %1.",
+               "%1 lists each square put back, as \"row 3, column 2: empty red square\", "
+               "joined by \"; \".")
+        .arg(restored.join(QStringLiteral("; ")));
 }
 
 } // namespace kelvor

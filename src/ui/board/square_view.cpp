@@ -53,8 +53,10 @@ void drawSolidRing(QPainter& painter, const QRectF& area, qreal inset, const QCo
 
 // The square's number, by which tools and the inspection aids know it.
 QString squareNumber(int index) {
-    return isBoardSquare(index) ? QStringLiteral("square %1").arg(index)
-                                : QStringLiteral("palette slot %1").arg(index);
+    //: A square's number on the board, 0 to 63, told to screen readers.
+    return isBoardSquare(index) ? SquareView::tr("square %1").arg(index)
+                                //: A hidden helper square nobody sees; %1 is its number.
+                                : SquareView::tr("palette slot %1").arg(index);
 }
 
 } // namespace
@@ -64,14 +66,14 @@ SquareView::SquareView(int index, const SquareDrag& dragFormat, QWidget* parent)
     setAcceptDrops(true);
     // The keyboard gives the focus (see BoardKeyboard); a click never does.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("no picture"));
+    setAccessibleName(tr("no picture"));
     setAccessibleDescription(squareNumber(index_));
 }
 
 void SquareView::setPicture(const QPixmap& picture, const QString& subject) {
     picture_ = picture;
     // The name says what stands there; the number is in the description.
-    setAccessibleName(subject.isEmpty() ? QStringLiteral("no picture") : subject);
+    setAccessibleName(subject.isEmpty() ? tr("no picture") : subject);
     update();
 }
 
@@ -80,8 +82,10 @@ void SquareView::setLifted(bool lifted) {
         return;
     }
     lifted_ = lifted;
-    setAccessibleDescription(lifted_ ? squareNumber(index_) + QStringLiteral(", lifted")
-                                     : squareNumber(index_));
+    setAccessibleDescription(
+        lifted_ ? //: Added to a square's number while its piece is lifted with the keyboard.
+            tr("%1, lifted").arg(squareNumber(index_))
+                : squareNumber(index_));
     update();
 }
 

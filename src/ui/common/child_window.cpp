@@ -3,6 +3,7 @@
 #include "ui/common/standard_shortcut.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -17,7 +18,9 @@ void closeChildWindow(QWidget* page) {
 }
 
 QAction* addExitMenu(QWidget* page) {
-    auto* exit = new QAction(QStringLiteral("E&xit"), page);
+    auto* exit = new QAction(
+        //: Menu item of a window inside the main window: closes that window.
+        QCoreApplication::translate("ChildWindow", "E&xit"), page);
     exit->setObjectName(QStringLiteral("mnuExit"));
     // Ctrl+F4, where the desktop closes windows with it, stays with the
     // child's frame, which offers no close command.

@@ -1,6 +1,7 @@
 #include "standard_shortcut.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QWidget>
 
@@ -20,8 +21,12 @@ void addButtonShortcut(QWidget* window, QAbstractButton* button, const QList<QKe
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 
     const QString text = keys.value(0).toString(QKeySequence::NativeText);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), text));
-    button->setAccessibleDescription(QStringLiteral("Shortcut: %1").arg(text));
+    //: A button's tool tip: its caption, then its shortcut key in brackets.
+    button->setToolTip(
+        QCoreApplication::translate("StandardShortcut", "%1 (%2)").arg(button->text(), text));
+    //: Told to screen readers; %1 is a key such as Ctrl+N.
+    button->setAccessibleDescription(
+        QCoreApplication::translate("StandardShortcut", "Shortcut: %1").arg(text));
 }
 
 } // namespace kelvor

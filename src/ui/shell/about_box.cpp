@@ -7,6 +7,7 @@
 #include "notes_page.h"
 #include "ui/common/application_title.h"
 #include "ui/common/child_window.h"
+#include "ui/common/fit_captions.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/legible_colour.h"
@@ -18,6 +19,7 @@
 #include "version_text.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -86,14 +88,15 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
 
     addBlackLabel(this, "lblTitle", title, twipsRect(1650, 240, 3135, 480));
     addLabel(this, "lblVersion", versionText(), twipsRect(1650, 780, 4095, 225), font());
-    setWindowTitle(QStringLiteral("About ") + title);
+    //: The About box's caption; %1 is the program's name.
+    setWindowTitle(tr("About %1").arg(title));
     addBlackLabel(this, "lblDescription",
-                  QStringLiteral("A board game for two players.\r\n"
-                                 "Written by the Kelvor authors."),
+                  tr("A board game for two players.\r\n"
+                     "Written by the Kelvor authors."),
                   twipsRect(1650, 1125, 2895, 1050));
     addBlackLabel(this, "lblDisclaimer",
-                  QStringLiteral("Kelvor may be copied and passed on freely, as it is. "
-                                 "It comes with no warranty of any kind."),
+                  tr("Kelvor may be copied and passed on freely, as it is. "
+                     "It comes with no warranty of any kind."),
                   twipsRect(255, 2880, 3870, 825));
 
     auto* link = new LinkLabel(opener, this);
@@ -110,16 +113,16 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
                                QColor(128, 128, 128), this);
     grey->setObjectName(QStringLiteral("Line1(1)"));
 
-    okButton_ =
-        addDialogButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2880, 1467, 345));
+    okButton_ = addDialogButton(this, "cmdOK", tr("OK"), twipsRect(4245, 2880, 1467, 345));
     okButton_->setDefault(true);
-    sysInfoButton_ = addDialogButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
+    sysInfoButton_ = addDialogButton(this, "cmdSysInfo", tr("&System Info..."),
                                      twipsRect(4260, 3315, 1452, 345));
 
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::dismiss);
     connect(sysInfoButton_, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
     // OK keeps the focus (Enter and Esc press it) and reads the box's text
     // to a screen reader; Tab reaches each line.
+    fitCaptions(this);
     setFocusProxy(okButton_);
     makeLabelsReadable(this, okButton_);
     okButton_->setAccessibleDescription(labelsText(this));
@@ -133,7 +136,7 @@ void AboutBox::startSystemInformation() {
         started = false;
     }
     if (!started) {
-        showMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+        showMessage(this, tr("System Information Is Unavailable At This Time"));
     }
 }
 
@@ -144,17 +147,21 @@ void AboutBox::dismiss() {
 
 namespace {
 
-bool isSystemInfoKey(const QKeyEvent* key) {
-    return key->key() == Qt::Key_S && key->modifiers() == Qt::AltModifier;
+// Alt with the letter of `button`'s caption ("S" of "&System Info...", or
+// whatever letter the player's language gives it).
+bool isButtonLetter(const QKeyEvent* key, const QAbstractButton* button) {
+    const QKeySequence letter = QKeySequence::mnemonic(button->text());
+    return key->modifiers() == Qt::AltModifier && !letter.isEmpty() &&
+           letter[0].key() == Qt::Key(key->key());
 }
 
 } // namespace
 
 bool AboutBox::event(QEvent* event) {
     // The frame's "Start" menu item has the letter S too: inside the box,
-    // Alt+S is the box's own.
+    // System Info's letter is the box's own.
     if (event->type() == QEvent::ShortcutOverride &&
-        isSystemInfoKey(static_cast<QKeyEvent*>(event))) {
+        isButtonLetter(static_cast<QKeyEvent*>(event), sysInfoButton_)) {
         event->accept();
         return true;
     }
@@ -162,7 +169,7 @@ bool AboutBox::event(QEvent* event) {
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (isSystemInfoKey(event)) {
+    if (isButtonLetter(event, sysInfoButton_)) {
         sysInfoButton_->click();
         return;
     }

@@ -51,13 +51,16 @@ MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpe
     };
     // Help's key works while the menu bar shows this menu; a child with a
     // menu of its own gives the key its own meaning or none.
-    addMenuItem("mnuHelp", QStringLiteral("&Help"), [this] {
-        openGeneralInformation();
-    })->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
-    addMenuItem("mnuStart", QStringLiteral("&Start"), [this] { openBoard(); });
-    addMenuItem("mnuabout", QStringLiteral("&About"), [this] { openAbout(); });
-    QAction* exit =
-        addMenuItem("mnuExit", QStringLiteral("E&xit"), [] { QCoreApplication::exit(0); });
+    addMenuItem("mnuHelp",
+                //: Menu item: opens the page of general information.
+                tr("&Help"), [this] { openGeneralInformation(); })
+        ->setShortcuts(standardKeys(QKeySequence::HelpContents, Qt::Key_F1));
+    //: Menu item: opens the Playing Board.
+    addMenuItem("mnuStart", tr("&Start"), [this] { openBoard(); });
+    addMenuItem("mnuabout", tr("&About"), [this] { openAbout(); });
+    QAction* exit = addMenuItem("mnuExit",
+                                //: Menu item: ends the game.
+                                tr("E&xit"), [] { QCoreApplication::exit(0); });
     // Quit and full screen work whichever menu the bar shows.
     exit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     addAction(exit);

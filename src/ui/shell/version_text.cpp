@@ -2,10 +2,13 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
+
 namespace kelvor {
 
 QString versionText() {
-    return QStringLiteral("Version %1.%2.%3")
+    //: %1, %2 and %3 are the major, minor and revision numbers.
+    return QCoreApplication::translate("VersionText", "Version %1.%2.%3")
         .arg(VersionMajor)
         .arg(VersionMinor)
         .arg(VersionRevision);

@@ -2,7 +2,9 @@
 
 #include "game_session.h"
 #include "ui/board/board_window.h"
+#include "ui/board/game_text.h"
 #include "ui/common/application_font.h"
+#include "ui/common/desktop_language.h"
 #include "ui/shell/main_frame.h"
 
 #include <QAction>
@@ -16,6 +18,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace kelvor;
 using kelvor::test::ProgramDirectory;
@@ -73,6 +77,50 @@ QString misfit(const QWidget* widget) {
     return {};
 }
 
+// Opens the main frame on a program of its own and in it `window` (the
+// welcome screen, or what a menu item opens), and hands that window on.
+void withWindow(const QString& window, const std::function<void(QWidget*)>& look) {
+    ProgramDirectory directory;
+    GameSession session(directory.stdPath());
+    MainFrame frame(
+        session.game, session.folder, [](const QUrl&) { return true; }, [] { return false; });
+    frame.resize(1024, 768);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    if (window == "mnuDir") {
+        frame.findChild<QAction*>("mnuStart")->trigger();
+    }
+    if (window != "welcome") {
+        frame.findChild<QAction*>(window)->trigger();
+    }
+    QMdiSubWindow* shown = frame.mdiArea()->activeSubWindow();
+    QVERIFY(shown != nullptr);
+    look(shown->widget());
+}
+
+// The pairs of controls of `window` that overlap, by name: every named widget
+// that holds no other (a button, a label, a square of the board, hidden or not).
+QSet<QString> overlaps(const QWidget* window) {
+    QList<const QWidget*> controls;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() &&
+            control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+            controls.append(control);
+        }
+    }
+    QSet<QString> pairs;
+    for (const QWidget* a : controls) {
+        for (const QWidget* b : controls) {
+            const QRect placeA(a->mapTo(window, QPoint(0, 0)), a->size());
+            const QRect placeB(b->mapTo(window, QPoint(0, 0)), b->size());
+            if (a != b && a->objectName() < b->objectName() && placeA.intersects(placeB)) {
+                pairs.insert(a->objectName() + QStringLiteral(" and ") + b->objectName());
+            }
+        }
+    }
+    return pairs;
+}
+
 } // namespace
 
 class CaptionFitTest : public QObject {
@@ -80,6 +128,7 @@ class CaptionFitTest : public QObject {
 
   private slots:
     void initTestCase() { useLayoutFonts(); }
+    void cleanup() { useEnglish(); }
 
     void defaultFontIsTheLayoutFace() {
         QCOMPARE(QApplication::font().family(), QStringLiteral("MS Sans Serif"));
@@ -93,36 +142,59 @@ class CaptionFitTest : public QObject {
     }
 
     void everyCaptionFitsItsControl_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
-            QTest::newRow(item) << item;
+        for (const char* language : {"en", "de", "fr", "eo"}) {
+            for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
+                QTest::addRow("%s %s", language, item) << language << item;
+            }
         }
     }
     void everyCaptionFitsItsControl() {
+        QFETCH(QString, language);
         QFETCH(QString, window);
-        ProgramDirectory directory;
-        GameSession session(directory.stdPath());
-        MainFrame frame(
-            session.game, session.folder, [](const QUrl&) { return true; }, [] { return false; });
-        frame.resize(1024, 768);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        if (window == "mnuDir") {
-            frame.findChild<QAction*>("mnuStart")->trigger();
+        // The catalogue is loaded as the program loads it.
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        QCOMPARE(speaksTranslation(), language != "en");
+        withWindow(window, [](QWidget* shown) {
+            int checked = 0;
+            for (QWidget* control : shown->findChildren<QWidget*>()) {
+                const QString problem = misfit(control);
+                QVERIFY2(problem.isEmpty(),
+                         qPrintable(control->objectName() + QStringLiteral(": ") + problem));
+                checked += qobject_cast<QPushButton*>(control) || qobject_cast<QLabel*>(control);
+            }
+            QVERIFY(checked > 0);
+            // The winner line, in whichever words it will show.
+            if (auto* board = qobject_cast<BoardWindow*>(shown)) {
+                auto* winnerLine = board->findChild<QLabel*>("Label5");
+                for (const char* winner : {"The Winner is YELLOW.", "The Winner is WHITE."}) {
+                    winnerLine->setText(gameText(winner));
+                    QVERIFY2(misfit(winnerLine).isEmpty(), qPrintable(misfit(winnerLine)));
+                }
+            }
+        });
+    }
+
+    void grownControlsOverlapNothingNew_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const char* language : {"de", "fr", "eo"}) {
+            for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
+                QTest::addRow("%s %s", language, item) << language << item;
+            }
         }
-        if (window != "welcome") {
-            frame.findChild<QAction*>(window)->trigger();
-        }
-        QMdiSubWindow* shown = frame.mdiArea()->activeSubWindow();
-        QVERIFY(shown != nullptr);
-        int checked = 0;
-        for (QWidget* control : shown->widget()->findChildren<QWidget*>()) {
-            const QString problem = misfit(control);
-            QVERIFY2(problem.isEmpty(),
-                     qPrintable(control->objectName() + QStringLiteral(": ") + problem));
-            checked += qobject_cast<QPushButton*>(control) || qobject_cast<QLabel*>(control);
-        }
-        QVERIFY(checked > 0);
+    }
+    void grownControlsOverlapNothingNew() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QSet<QString> inEnglish;
+        withWindow(window, [&](QWidget* shown) { inEnglish = overlaps(shown); });
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(window, [&](QWidget* shown) {
+            const QSet<QString> added = overlaps(shown) - inEnglish;
+            QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.values()).join(", ")));
+        });
     }
 
     void misfitsAreFound() {

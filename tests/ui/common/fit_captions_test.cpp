@@ -1,0 +1,98 @@
+#include "ui/common/application_font.h"
+#include "ui/common/desktop_language.h"
+#include "ui/common/fit_captions.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kelvor;
+
+namespace {
+
+// A small layout: a narrow label whose text takes several lines, a label
+// and a button below it, the button's caption wider than the button; in a
+// window of a size of its own (as a frame or the board's canvas) or of none
+// (as a page that fills whatever room it gets).
+struct Layout {
+    explicit Layout(bool sized = true) {
+        if (sized) {
+            window.resize(400, 300);
+        }
+        long_.setGeometry(10, 10, 60, 20);
+        long_.setWordWrap(true);
+        below.setGeometry(10, 40, 200, 20);
+        button.setGeometry(150, 200, 40, 25);
+    }
+    QWidget window;
+    QLabel long_{QStringLiteral("one two three four five six seven eight nine ten eleven twelve "
+                                "thirteen fourteen fifteen sixteen"),
+                 &window};
+    QLabel below{QStringLiteral("short"), &window};
+    QPushButton button{QStringLiteral("A caption far wider than its button"), &window};
+};
+
+} // namespace
+
+class FitCaptionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { useLayoutFonts(); }
+    void cleanup() { useEnglish(); }
+
+    void inEnglishEveryControlKeepsItsPlace() {
+        useEnglish();
+        Layout layout;
+        fitCaptions(&layout.window);
+        QCOMPARE(layout.long_.geometry(), QRect(10, 10, 60, 20));
+        QCOMPARE(layout.below.geometry(), QRect(10, 40, 200, 20));
+        QCOMPARE(layout.button.geometry(), QRect(150, 200, 40, 25));
+    }
+
+    void inAnotherLanguageCaptionsGetTheRoomTheyNeed_data() {
+        QTest::addColumn<bool>("sized");
+        QTest::newRow("window of its own size") << true;
+        QTest::newRow("window of any size") << false;
+    }
+    void inAnotherLanguageCaptionsGetTheRoomTheyNeed() {
+        QFETCH(bool, sized);
+        QVERIFY(useLanguage({QStringLiteral("de")}) == QLocale::German);
+        Layout layout(sized);
+        fitCaptions(&layout.window);
+
+        // The label widens as far as the layout reaches (the window's inside,
+        // or the other controls' right edge), then takes more lines.
+        const QRect grown = layout.long_.geometry();
+        QCOMPARE(grown.topLeft(), QPoint(10, 10));
+        QCOMPARE(grown.right(), sized ? 399 : layout.below.geometry().right());
+        const QRect needed = layout.long_.fontMetrics().boundingRect(
+            layout.long_.contentsRect(), Qt::TextWordWrap, layout.long_.text());
+        QVERIFY(grown.height() > 20);
+        QVERIFY(needed.height() - layout.long_.fontMetrics().descent() <= grown.height());
+
+        // What stood below moved down by as much; the short label kept its size.
+        const int growth = grown.height() - 20;
+        QCOMPARE(layout.below.geometry(), QRect(10, 40 + growth, 200, 20));
+
+        // The button widened about its centre until its caption fits.
+        const QRect button = layout.button.geometry();
+        QCOMPARE(button.y(), 200 + growth);
+        QCOMPARE(button.height(), 25);
+        QVERIFY(qAbs(button.center().x() - QRect(150, 200, 40, 25).center().x()) <= 1);
+        QVERIFY(layout.button.fontMetrics().horizontalAdvance(layout.button.text()) <
+                button.width());
+    }
+
+    void aButtonAtTheEdgeStaysInsideTheWindow() {
+        QVERIFY(useLanguage({QStringLiteral("fr")}) == QLocale::French);
+        Layout layout;
+        layout.button.setGeometry(360, 200, 40, 25);
+        fitCaptions(&layout.window);
+        QVERIFY(layout.button.width() > 40);
+        QCOMPARE(layout.button.geometry().right(), layout.window.width() - 1);
+    }
+};
+
+QTEST_MAIN(FitCaptionsTest)
+#include "fit_captions_test.moc"
