@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QTranslator>
 
 #include <memory>
-#include <vector>
 
 namespace kelvor {
 
@@ -14,11 +12,14 @@ namespace {
 
 // Where the build puts the game's compiled catalogues, inside the program.
 constexpr char CatalogueFolder[] = ":/translations";
+// The name each catalogue installed here carries, so the application object
+// that owns them tells which are in use.
+constexpr char InstalledName[] = "kelvor-catalogue";
 
 // The catalogues in use; none while the game speaks English.
-std::vector<QPointer<QTranslator>>& installed() {
-    static std::vector<QPointer<QTranslator>> translators;
-    return translators;
+QList<QTranslator*> installed() {
+    return QCoreApplication::instance()->findChildren<QTranslator*>(
+        QString::fromLatin1(InstalledName), Qt::FindDirectChildrenOnly);
 }
 
 bool isEnglish(const QLocale& locale) {
@@ -27,11 +28,12 @@ bool isEnglish(const QLocale& locale) {
 
 bool install(const QLocale& locale, const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    translator->setObjectName(QString::fromLatin1(InstalledName));
     if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
         !QCoreApplication::installTranslator(translator.get())) {
         return false;
     }
-    installed().push_back(translator.release());
+    translator.release(); // the application object owns it
     return true;
 }
 
@@ -60,13 +62,10 @@ void useDesktopLanguage() {
 }
 
 void useEnglish() {
-    for (const QPointer<QTranslator>& translator : installed()) {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+    for (QTranslator* translator : installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
-    installed().clear();
 }
 
 bool speaksTranslation() {
