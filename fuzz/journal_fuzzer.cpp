@@ -44,16 +44,16 @@ using kelvor::test::NullView;
 // Cancel may only repaint squares that have a view, with one of the six pictures.
 class CheckingView final : public BoardView {
   public:
-    void showPicture(int square, const std::string& fileName) override {
-        if (!hasView(square)) {
-            fail("picture shown on view " + std::to_string(square));
+    void showPicture(Position square, const std::string& fileName) override {
+        if (!square.hasView()) {
+            fail("picture shown on view " + std::to_string(square.number()));
         }
         if (!knownImageName(fileName)) {
-            fail("view " + std::to_string(square) + " asked to show '" + fileName + "'");
+            fail("view " + std::to_string(square.number()) + " asked to show '" + fileName + "'");
         }
         ++pictures;
     }
-    void setSquareVisible(int, bool) override { fail("Cancel changed a view's visibility"); }
+    void setSquareVisible(Position, bool) override { fail("Cancel changed a view's visibility"); }
     int pictures = 0;
 };
 
@@ -79,11 +79,6 @@ void checkRanges(const BoardModel& m, const char* after) {
             }
         }
     }
-    for (const auto& reg : {m.moveFrom(), m.moveTo()}) {
-        if (reg && !isEntry(*reg)) {
-            fail(std::string(after) + ": a move register holds " + std::to_string(*reg));
-        }
-    }
 }
 
 // Every entry Cancel changed agrees with the board and with itself.
@@ -97,13 +92,14 @@ void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) 
         const std::string where = "Cancel, entry " + std::to_string(i);
         const std::optional<SquareColor> color = after.squareColor(i);
         const std::string colorText = color ? std::to_string(codeOf(*color)) : "unset";
-        if (isBoardSquare(i) && color != checkerboardColor(i)) {
+        const Position entry(i);
+        if (entry.isBoardSquare() && color != checkerboardColor(entry)) {
             fail(where + ": colour " + colorText + " on a square of the other");
         }
-        if (isPaletteSlot(i) &&
-            (color != paletteSlot(i).color ||
+        if (entry.isPaletteEntry() &&
+            (color != paletteSlot(entry).color ||
              (after.squareImage(i) &&
-              !equalsIgnoringCase(*after.squareImage(i), paletteSlot(i).image)))) {
+              !equalsIgnoringCase(*after.squareImage(i), paletteSlot(entry).image)))) {
             fail(where + ": not the palette slot's own colour and picture");
         }
         if (after.squareImage(i) &&

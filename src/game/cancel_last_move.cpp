@@ -17,7 +17,7 @@ void restoreSquare(BoardModel& model, const RecordedSquare& square) {
 
 // Entry 70 has no view; a square recorded with no picture keeps what it shows.
 bool restoresView(const RecordedSquare& square) {
-    return hasView(square.index) && square.image.has_value();
+    return square.index.hasView() && square.image.has_value();
 }
 
 void restoreView(BoardView& view, const RecordedSquare& square) {

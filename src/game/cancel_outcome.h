@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/position.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@ namespace kelvor {
 
 // A square Cancel Last Move gave back its recorded picture (a file name).
 struct RestoredSquare {
-    int square;
+    Position square;
     std::string picture;
 
     bool operator==(const RestoredSquare&) const = default;

@@ -21,8 +21,8 @@ namespace {
 constexpr int YellowGoalRow = BoardSide - 1;
 constexpr int WhiteGoalRow = 0;
 
-Occupant startOccupant(int square) {
-    const int row = rowOf(square);
+Occupant startOccupant(Position square) {
+    const int row = square.row();
     if (row < 2) {
         return Occupant::Yellow;
     }
@@ -31,7 +31,7 @@ Occupant startOccupant(int square) {
 
 bool rowHolds(const BoardModel& model, int row, Occupant occupant) {
     for (int column = 0; column < BoardSide; ++column) {
-        if (model.occupant(row * BoardSide + column) == occupant) {
+        if (model.occupant(Position::boardSquare(row, column)) == occupant) {
             return true;
         }
     }
@@ -138,8 +138,7 @@ bool Game::paletteStep(BoardView& view, Move move) {
 // Whose turn it is is not checked: the players keep the turns (see README,
 // "Kept on purpose").
 DropOutcome Game::dropPiece(BoardView& view, Move move) {
-    DropOutcome outcome;
-    outcome.move = move;
+    DropOutcome outcome{.move = move};
     // Once a palette entry has copied itself, the copy is what the drop did.
     const auto refuse = [&outcome](Refusal why) {
         if (outcome.kind != DropKind::PaletteCopy) {
@@ -147,7 +146,7 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
         }
         return outcome;
     };
-    if (!hasView(move.from) || !hasView(move.to)) {
+    if (!move.from.hasView() || !move.to.hasView()) {
         return refuse(Refusal::NotASquare);
     }
     if (const auto winner = winnerOnBoard()) {
@@ -166,7 +165,7 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
     const Occupant toPiece = model_.occupant(move.to);
     const std::optional<SquareColor> toColor = model_.squareColor(move.to);
 
-    if (isPaletteSlot(move.from)) {
+    if (move.from.isPaletteEntry()) {
         if (!paletteStep(view, move)) {
             return refuse(Refusal::PaletteOntoOtherColour);
         }

@@ -10,7 +10,7 @@ namespace {
 
 // One half of the record: the register names the square only when it is an entry.
 void loadSquare(BoardModel& model, const JournalValues& values, int first,
-                void (BoardModel::*setRegister)(int)) {
+                void (BoardModel::*setRegister)(Position)) {
     const auto square = looseSquare(values, first);
     if (!square) {
         return;

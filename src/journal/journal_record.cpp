@@ -23,25 +23,29 @@ void appendName(std::string& out, const std::optional<std::string>& name) {
     out += LineEnd;
 }
 
-void appendSquare(std::string& out, const BoardModel& model, int index) {
+void appendSquare(std::string& out, const BoardModel& model, Position index) {
     appendName(out, model.squareImage(index));
     appendNumber(out, codeOf(model.squareColor(index)));
     appendNumber(out, codeOf(model.squareOccupant(index)));
+}
+
+std::optional<int> numberOf(const std::optional<Position>& entry) {
+    return entry ? std::optional(entry->number()) : std::nullopt;
 }
 
 std::string encode(const BoardModel& model, const std::optional<int>& firstLine) {
     std::string out;
     out.reserve(64);
     appendNumber(out, firstLine);
-    appendSquare(out, model, model.moveFromIndex());
-    appendNumber(out, model.moveTo());
-    appendSquare(out, model, model.moveToIndex());
+    appendSquare(out, model, model.moveFromOrFirst());
+    appendNumber(out, numberOf(model.moveTo()));
+    appendSquare(out, model, model.moveToOrFirst());
     return out;
 }
 
-std::optional<int> entryIndex(const JournalValue& value) {
+std::optional<Position> entryIndex(const JournalValue& value) {
     const auto index = wholeNumber(value);
-    return index && isEntry(*index) ? index : std::nullopt;
+    return index ? Position::fromNumber(*index) : std::nullopt;
 }
 
 // Unset stays unset; a name counts only as one of the six pictures, spelled as we spell it.
@@ -70,10 +74,10 @@ std::optional<Code> codeIf(const JournalValue& value, std::optional<Code> (*from
 // Squares never change colour, palette slots keep theirs and show only their
 // own picture, and a picture shows the colour and occupant recorded beside it.
 bool agreesWithTheBoard(const RecordedSquare& square) {
-    if (isBoardSquare(square.index) && square.color != checkerboardColor(square.index)) {
+    if (square.index.isBoardSquare() && square.color != checkerboardColor(square.index)) {
         return false;
     }
-    if (isPaletteSlot(square.index)) {
+    if (square.index.isPaletteEntry()) {
         const PaletteSlot& slot = paletteSlot(square.index);
         if (square.color != slot.color ||
             (square.image && !equalsIgnoringCase(*square.image, slot.image))) {
@@ -110,7 +114,7 @@ std::optional<std::optional<Code>> looseCode(const JournalValue& value,
 } // namespace
 
 std::string encodeMoveRecord(const BoardModel& model) {
-    return encode(model, model.moveFrom());
+    return encode(model, numberOf(model.moveFrom()));
 }
 
 std::string encodeGameStartRecord(const BoardModel& model) {

@@ -22,7 +22,7 @@ std::optional<JournalValues> decodeRecord(std::string_view bytes);
 
 // One square of a record that passed every check: safe to write into the model.
 struct RecordedSquare {
-    int index;                        // 0..70
+    Position index;
     std::optional<std::string> image; // one of the six known names, or unset
     SquareColor color;
     Occupant occupant;
@@ -43,7 +43,7 @@ std::optional<MoveRecord> checkMoveRecord(const JournalValues& values);
 // One square's half of a record (values first..first+3) where its index is an
 // entry 0..70; fields that do not fit their cell are left out.
 struct LooseSquare {
-    int index;
+    Position index;
     std::optional<std::optional<std::string>> image;
     std::optional<std::optional<SquareColor>> color;
     std::optional<std::optional<Occupant>> occupant;

@@ -18,6 +18,6 @@ struct PaletteSlot {
     int topTwips;
 };
 
-const PaletteSlot& paletteSlot(int entry); // entry in 64..69
+const PaletteSlot& paletteSlot(Position entry); // a palette entry
 
 } // namespace kelvor

@@ -27,7 +27,7 @@ class CancelLastMove : public GameFixture {
 std::vector<std::pair<int, std::string>> restored(const CancelOutcome& outcome) {
     std::vector<std::pair<int, std::string>> squares;
     for (const RestoredSquare& square : outcome.restored) {
-        squares.emplace_back(square.square, square.picture);
+        squares.emplace_back(square.square.number(), square.picture);
     }
     return squares;
 }

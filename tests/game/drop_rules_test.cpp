@@ -49,10 +49,10 @@ TEST_F(DropRules, AfterAStepOrACaptureEachSquareShowsWhatTheModelRecords) {
     for (const Move move : {Move{9, 17}, Move{0, 54}}) {
         view.calls.clear();
         game.dropPiece(view, move);
-        EXPECT_THAT(
-            view.calls,
-            ElementsAre("show " + std::to_string(move.from) + " " + *model.squareImage(move.from),
-                        "show " + std::to_string(move.to) + " " + *model.squareImage(move.to)));
+        EXPECT_THAT(view.calls, ElementsAre("show " + std::to_string(move.from.number()) + " " +
+                                                *model.squareImage(move.from),
+                                            "show " + std::to_string(move.to.number()) + " " +
+                                                *model.squareImage(move.to)));
         EXPECT_EQ(model.squareImage(move.from),
                   imageFor(Occupant::None, *model.squareColor(move.from)));
         EXPECT_EQ(model.squareImage(move.to),
@@ -200,10 +200,10 @@ TEST_F(DropRules, PaletteDropOntoTheOtherColourDoesNothing) {
     EXPECT_EQ(occupants(model), occupants(before));
 }
 
+// Numbers outside 0..70 make no position, so no such drop can be asked for.
 TEST_F(DropRules, DropsOutsideTheViewsAreIgnored) {
     const BoardModel before = model;
-    for (auto [from, to] :
-         {std::pair{70, 17}, std::pair{9, 70}, std::pair{-1, 17}, std::pair{9, 99}}) {
+    for (auto [from, to] : {std::pair{SpareEntry, 17}, std::pair{9, SpareEntry}}) {
         game.dropPiece(view, {from, to});
     }
     EXPECT_THAT(view.calls, IsEmpty());

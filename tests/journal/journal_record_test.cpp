@@ -32,13 +32,14 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
     // A square as the program can hold it: its own colour, and the picture of
     // that colour and the occupant; a palette slot as a new game leaves it.
     const auto hold = [&model](int i, Occupant occupant) {
-        if (isPaletteSlot(i)) {
+        if (Position(i).isPaletteEntry()) {
             model.setSquareColor(i, paletteSlot(i).color);
             model.setSquareOccupant(i, paletteSlot(i).occupant);
             model.setSquareImage(i, std::nullopt);
             return;
         }
-        const SquareColor color = isBoardSquare(i) ? checkerboardColor(i) : SquareColor::Red;
+        const SquareColor color =
+            Position(i).isBoardSquare() ? checkerboardColor(i) : SquareColor::Red;
         model.setSquareColor(i, color);
         model.setSquareOccupant(i, occupant);
         model.setSquareImage(i, std::string(imageFor(occupant, color)));

@@ -43,19 +43,19 @@ constexpr std::uint64_t DefaultSeed = 20240611;
 // What the screen shows, as far as the game tells it.
 class ShadowView : public BoardView {
   public:
-    void showPicture(int square, const std::string& fileName) override {
-        if (!hasView(square)) {
-            fault = "picture shown on view " + std::to_string(square);
+    void showPicture(Position square, const std::string& fileName) override {
+        if (!square.hasView()) {
+            fault = "picture shown on view " + std::to_string(square.number());
             return;
         }
-        picture[square] = fileName;
+        picture[square.number()] = fileName;
     }
-    void setSquareVisible(int square, bool visible) override {
-        if (!hasView(square)) {
-            fault = "visibility set on view " + std::to_string(square);
+    void setSquareVisible(Position square, bool visible) override {
+        if (!square.hasView()) {
+            fault = "visibility set on view " + std::to_string(square.number());
             return;
         }
-        this->visible[square] = visible;
+        this->visible[square.number()] = visible;
     }
     // The winner line and the sound, as the board window gives them for a drop.
     void showOutcome(const DropOutcome& outcome) {
@@ -151,15 +151,16 @@ std::optional<std::string> name(const JournalValue& v);
 // picture other than that of its colour and occupant (a palette slot: other
 // than its own).
 bool contradictsTheBoard(const JournalValues& record, int first) {
-    const int i = number(record[first]).value_or(-1);
+    const auto i = Position::fromNumber(number(record[first]).value_or(-1));
     const auto color = colorFromCode(number(record[first + 2]).value_or(-1));
     const auto occupant = occupantFromCode(number(record[first + 3]).value_or(-1));
     const auto image = name(record[first + 1]);
-    if (isBoardSquare(i) && color != checkerboardColor(i)) {
+    if (i && i->isBoardSquare() && color != checkerboardColor(*i)) {
         return true;
     }
-    if (isPaletteSlot(i) && (color != paletteSlot(i).color ||
-                             (image && !equalsIgnoringCase(*image, paletteSlot(i).image)))) {
+    if (i && i->isPaletteEntry() &&
+        (color != paletteSlot(*i).color ||
+         (image && !equalsIgnoringCase(*image, paletteSlot(*i).image)))) {
         return true;
     }
     return image &&
@@ -201,8 +202,8 @@ std::string recordHalfMatches(const JournalValues& values, int first, const Boar
     return fieldsMatch(values, first, m, index);
 }
 
-Occupant startOccupant(int square) {
-    const int row = rowOf(square);
+Occupant startOccupant(Position square) {
+    const int row = square.row();
     return row < 2 ? Occupant::Yellow : row >= BoardSide - 2 ? Occupant::White : Occupant::None;
 }
 
@@ -260,8 +261,8 @@ class RandomPlay : public ::testing::Test {
             return "the spare entry was written: " + describe(model, SpareEntry);
         }
         for (const auto& reg : {model.moveFrom(), model.moveTo()}) {
-            if (reg && !hasView(*reg)) {
-                return "a move register holds " + std::to_string(*reg);
+            if (reg && !reg->hasView()) {
+                return "a move register holds " + std::to_string(reg->number());
             }
         }
         return view.fault;
@@ -303,7 +304,7 @@ class RandomPlay : public ::testing::Test {
 
         // The palette step changes occupants before the rules look at their samples.
         BoardModel staged = before;
-        if (isPaletteSlot(s)) {
+        if (Position(s).isPaletteEntry()) {
             if (before.squareColor(t) != before.squareColor(s)) {
                 kind = "palette refused";
                 if (bytesAfter != bytesBefore) {
@@ -320,13 +321,14 @@ class RandomPlay : public ::testing::Test {
         const bool steps = a != Occupant::None && b == Occupant::None && bc != ac;
 
         if (!captures && !steps) {
-            kind = isPaletteSlot(s) ? "palette placement" : "rejected";
+            kind = Position(s).isPaletteEntry() ? "palette placement" : "rejected";
             if (bytesAfter != bytesBefore) {
                 return "a drop that moves nothing wrote the journal";
             }
             return othersUnchanged(staged, model, {});
         }
-        kind = std::string(isPaletteSlot(s) ? "palette " : "") + (captures ? "capture" : "step");
+        kind = std::string(Position(s).isPaletteEntry() ? "palette " : "") +
+               (captures ? "capture" : "step");
 
         // The journal reads back as the move just made: both squares before it.
         const auto values = journal.readValues();
@@ -361,7 +363,7 @@ class RandomPlay : public ::testing::Test {
             !equalsIgnoringCase(view.picture[t], imageFor(a, landing))) {
             return "the two views show '" + view.picture[s] + "' and '" + view.picture[t] + "'";
         }
-        if (isBoardSquare(s) && isBoardSquare(t)) {
+        if (Position(s).isBoardSquare() && Position(t).isBoardSquare()) {
             const Occupant mover = a,
                            other = a == Occupant::Yellow ? Occupant::White : Occupant::Yellow;
             const int lost = captures ? 1 : 0;
@@ -404,7 +406,9 @@ class RandomPlay : public ::testing::Test {
         // Every record in this run is one the game wrote, so it names two entries.
         const int from = number((*record)[0]).value_or(-1);
         const int to = number((*record)[4]).value_or(-1);
-        if (!hasView(from) || !isBoardSquare(to)) {
+        const auto fromEntry = Position::fromNumber(from);
+        const auto toEntry = Position::fromNumber(to);
+        if (!fromEntry || !fromEntry->hasView() || !toEntry || !toEntry->isBoardSquare()) {
             return "the game wrote a record naming " + std::to_string(from) + " and " +
                    std::to_string(to);
         }
@@ -442,10 +446,11 @@ class RandomPlay : public ::testing::Test {
         }
         const bool toMatches =
             before.moveTo() ? number((*record)[4]) == *before.moveTo() : isUnset((*record)[4]);
-        if (auto e = fieldsMatch(*record, 0, before, before.moveFromIndex()); !e.empty()) {
+        if (auto e = fieldsMatch(*record, 0, before, before.moveFromOrFirst().number());
+            !e.empty()) {
             return "game-start record: " + e;
         }
-        if (auto e = fieldsMatch(*record, 4, before, before.moveToIndex());
+        if (auto e = fieldsMatch(*record, 4, before, before.moveToOrFirst().number());
             !e.empty() || !toMatches) {
             return "game-start record: line 5 or " + e;
         }
@@ -594,8 +599,8 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
             op = "drop " + std::to_string(s) + " on " + std::to_string(t);
             view.showOutcome(game.dropPiece(view, {s, t}));
             error = checkDrop(before, bytesBefore, viewBefore.beeps, s, t, kind);
-            lastWasBoardMove =
-                (kind == "step" || kind == "capture") && isBoardSquare(s) && isBoardSquare(t);
+            lastWasBoardMove = (kind == "step" || kind == "capture") &&
+                               Position(s).isBoardSquare() && Position(t).isBoardSquare();
             if (lastWasBoardMove) {
                 beforeLastMove = before;
             }

@@ -13,7 +13,8 @@ namespace kelvor::test {
 template <typename Cell> using Column = std::array<std::optional<Cell>, EntryCount>;
 
 template <typename Cell>
-Column<Cell> column(const BoardModel& model, std::optional<Cell> (BoardModel::*read)(int) const) {
+Column<Cell> column(const BoardModel& model,
+                    std::optional<Cell> (BoardModel::*read)(Position) const) {
     Column<Cell> cells;
     for (int i = 0; i < EntryCount; ++i) {
         cells[i] = (model.*read)(i);

@@ -58,11 +58,11 @@ QString refusalReason(Refusal refusal) {
 
 } // namespace
 
-QString squarePlace(int square) {
-    if (!isBoardSquare(square)) {
-        return QStringLiteral("palette slot %1").arg(square);
+QString squarePlace(Position square) {
+    if (!square.isBoardSquare()) {
+        return QStringLiteral("palette slot %1").arg(square.number());
     }
-    return QStringLiteral("row %1, column %2").arg(rowOf(square) + 1).arg(columnOf(square) + 1);
+    return QStringLiteral("row %1, column %2").arg(square.row() + 1).arg(square.column() + 1);
 }
 
 QString squareContents(const SquarePicture* picture) {
@@ -76,7 +76,7 @@ QString squareContents(const SquarePicture* picture) {
         .arg(pieceName(picture->occupant), colorName(picture->color));
 }
 
-QString liftText(int square, const SquarePicture* picture) {
+QString liftText(Position square, const SquarePicture* picture) {
     if (occupantOf(picture) == Occupant::None) {
         return QStringLiteral("Lifted the %1 on %2.")
             .arg(squareContents(picture), squarePlace(square));
@@ -85,14 +85,14 @@ QString liftText(int square, const SquarePicture* picture) {
         .arg(pieceName(occupantOf(picture)), squarePlace(square));
 }
 
-QString putBackText(int square) {
+QString putBackText(Position square) {
     return QStringLiteral("Put back on %1.").arg(squarePlace(square));
 }
 
 QString dropText(const DropOutcome& outcome) {
     const QString winner = QString::fromStdString(outcome.winner);
-    const int source = outcome.move.from;
-    const int target = outcome.move.to;
+    const Position source = outcome.move.from;
+    const Position target = outcome.move.to;
     switch (outcome.kind) {
     case DropKind::Step:
         return QStringLiteral("%1 moves from %2 to %3.")
@@ -129,7 +129,7 @@ QString cancelText(const CancelOutcome& outcome) {
     QStringList restored;
     for (const RestoredSquare& square : outcome.restored) {
         // The hidden palette is never spoken of.
-        if (isBoardSquare(square.square)) {
+        if (square.square.isBoardSquare()) {
             restored.append(QStringLiteral("%1: %2").arg(
                 squarePlace(square.square), squareContents(pictureNamed(square.picture))));
         }

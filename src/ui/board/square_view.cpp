@@ -52,20 +52,20 @@ void drawSolidRing(QPainter& painter, const QRectF& area, qreal inset, const QCo
 }
 
 // The square's number, by which tools and the inspection aids know it.
-QString squareNumber(int index) {
-    return isBoardSquare(index) ? QStringLiteral("square %1").arg(index)
-                                : QStringLiteral("palette slot %1").arg(index);
+QString squareNumber(Position position) {
+    return position.isBoardSquare() ? QStringLiteral("square %1").arg(position.number())
+                                    : QStringLiteral("palette slot %1").arg(position.number());
 }
 
 } // namespace
 
-SquareView::SquareView(int index, const SquareDrag& dragFormat, QWidget* parent)
-    : QWidget(parent), index_(index), dragFormat_(dragFormat) {
+SquareView::SquareView(Position position, const SquareDrag& dragFormat, QWidget* parent)
+    : QWidget(parent), position_(position), dragFormat_(dragFormat) {
     setAcceptDrops(true);
     // The keyboard gives the focus (see BoardKeyboard); a click never does.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("no picture"));
-    setAccessibleDescription(squareNumber(index_));
+    setAccessibleDescription(squareNumber(position_));
 }
 
 void SquareView::setPicture(const QPixmap& picture, const QString& subject) {
@@ -80,13 +80,13 @@ void SquareView::setLifted(bool lifted) {
         return;
     }
     lifted_ = lifted;
-    setAccessibleDescription(lifted_ ? squareNumber(index_) + QStringLiteral(", lifted")
-                                     : squareNumber(index_));
+    setAccessibleDescription(lifted_ ? squareNumber(position_) + QStringLiteral(", lifted")
+                                     : squareNumber(position_));
     update();
 }
 
 QMimeData* SquareView::dragData() const {
-    return dragFormat_.mimeData(index_);
+    return dragFormat_.mimeData(position_);
 }
 
 QSize SquareView::sizeHint() const {
@@ -192,8 +192,8 @@ void SquareView::dropEvent(QDropEvent* event) {
     receiveDrop(*source);
 }
 
-void SquareView::receiveDrop(int source) {
-    emit moveRequested(Move{.from = source, .to = index_});
+void SquareView::receiveDrop(Position source) {
+    emit moveRequested(Move{.from = source, .to = position_});
 }
 
 } // namespace kelvor

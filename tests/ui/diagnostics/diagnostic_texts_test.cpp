@@ -110,11 +110,6 @@ TEST_F(SquareInformationTest, UnsetCellsGiveEmptyNumbers) {
     EXPECT_EQ(squareInformationText(model, 70), "      ");
 }
 
-TEST_F(SquareInformationTest, NoTextForIndexesOutsideTheModel) {
-    EXPECT_EQ(squareInformationText(model, -1), "");
-    EXPECT_EQ(squareInformationText(model, 71), "");
-}
-
 // A journal file's bytes, the text the view shows for them, and what it
 // writes into a started game whose moveFrom and moveTo are 3 and 4.
 struct JournalCase {
