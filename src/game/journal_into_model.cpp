@@ -16,14 +16,14 @@ void loadSquare(BoardModel& model, const JournalValues& values, int first,
         return;
     }
     (model.*setRegister)(square->index);
-    if (square->image) {
-        model.setSquareImage(square->index, *square->image);
+    if (square->image.fits) {
+        model.setSquareImage(square->index, square->image.value);
     }
-    if (square->color) {
-        model.setSquareColor(square->index, *square->color);
+    if (square->color.fits) {
+        model.setSquareColor(square->index, square->color.value);
     }
-    if (square->occupant) {
-        model.setSquareOccupant(square->index, *square->occupant);
+    if (square->occupant.fits) {
+        model.setSquareOccupant(square->index, square->occupant.value);
     }
 }
 

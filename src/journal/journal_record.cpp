@@ -49,19 +49,16 @@ std::optional<Position> entryIndex(const JournalValue& value) {
 }
 
 // Unset stays unset; a name counts only as one of the six pictures, spelled as we spell it.
-std::optional<std::optional<std::string>> pictureName(const JournalValue& value) {
+LooseField<std::string> pictureName(const JournalValue& value) {
     if (std::holds_alternative<std::monostate>(value)) {
-        return std::optional<std::string>();
+        return {.fits = true, .value = std::nullopt};
     }
     const auto* name = std::get_if<std::string>(&value);
-    if (name == nullptr) {
-        return std::nullopt;
-    }
-    const auto known = knownImageName(*name);
+    const auto known = name != nullptr ? knownImageName(*name) : std::nullopt;
     if (!known) {
-        return std::nullopt;
+        return {};
     }
-    return std::optional<std::string>(std::string(*known));
+    return {.fits = true, .value = std::string(*known)};
 }
 
 // The colour or occupant a value stands for; nothing for any other value.
@@ -92,23 +89,21 @@ std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int fi
     const auto image = pictureName(values[first + 1]);
     const auto color = codeIf(values[first + 2], colorFromCode);
     const auto occupant = codeIf(values[first + 3], occupantFromCode);
-    if (!index || !image || !color || !occupant) {
+    if (!index || !image.fits || !color || !occupant) {
         return std::nullopt;
     }
-    const RecordedSquare square{*index, *image, *color, *occupant};
+    const RecordedSquare square{*index, image.value, *color, *occupant};
     return agreesWithTheBoard(square) ? std::optional(square) : std::nullopt;
 }
 
 // Unset stays unset; a code counts only as one the cell can hold.
 template <typename Code>
-std::optional<std::optional<Code>> looseCode(const JournalValue& value,
-                                             std::optional<Code> (*fromCode)(int)) {
+LooseField<Code> looseCode(const JournalValue& value, std::optional<Code> (*fromCode)(int)) {
     if (std::holds_alternative<std::monostate>(value)) {
-        return std::optional<Code>();
+        return {.fits = true, .value = std::nullopt};
     }
-    using Cell = std::optional<std::optional<Code>>;
     const auto code = codeIf(value, fromCode);
-    return code ? Cell(code) : Cell();
+    return {.fits = code.has_value(), .value = code};
 }
 
 } // namespace
@@ -154,10 +149,10 @@ std::optional<LooseSquare> looseSquare(const JournalValues& values, int first) {
     if (!index) {
         return std::nullopt;
     }
-    LooseSquare square{*index, pictureName(values[first + 1]), std::nullopt, std::nullopt};
-    square.color = looseCode(values[first + 2], colorFromCode);
-    square.occupant = looseCode(values[first + 3], occupantFromCode);
-    return square;
+    return LooseSquare{.index = *index,
+                       .image = pictureName(values[first + 1]),
+                       .color = looseCode(values[first + 2], colorFromCode),
+                       .occupant = looseCode(values[first + 3], occupantFromCode)};
 }
 
 } // namespace kelvor

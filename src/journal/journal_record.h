@@ -40,13 +40,20 @@ struct MoveRecord {
 // picture other than its own).
 std::optional<MoveRecord> checkMoveRecord(const JournalValues& values);
 
+// One field of a loose record: whether it fits its cell, and if so the
+// value to write there (unset included, as an empty line unsets the cell).
+template <typename T> struct LooseField {
+    bool fits = false;
+    std::optional<T> value;
+};
+
 // One square's half of a record (values first..first+3) where its index is an
-// entry 0..70; fields that do not fit their cell are left out.
+// entry 0..70; a field that does not fit its cell says so.
 struct LooseSquare {
     Position index;
-    std::optional<std::optional<std::string>> image;
-    std::optional<std::optional<SquareColor>> color;
-    std::optional<std::optional<Occupant>> occupant;
+    LooseField<std::string> image;
+    LooseField<SquareColor> color;
+    LooseField<Occupant> occupant;
 };
 std::optional<LooseSquare> looseSquare(const JournalValues& values, int first);
 
