@@ -46,18 +46,4 @@ std::optional<std::string_view> knownImageName(std::string_view name) {
     return picture ? std::optional(picture->fileName) : std::nullopt;
 }
 
-namespace {
-
-// ASCII letters only: the locale's tolower leaves 'I' alone under Turkish
-// rules, and bytes of other names are compared as they are.
-constexpr char foldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return foldAscii(x) == foldAscii(y); });
-}
-
 } // namespace kelvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ascii_case.h"
 #include "codes.h"
 
 #include <optional>
@@ -32,9 +33,5 @@ std::string_view imageFor(Occupant occupant, SquareColor color);
 // The file name, in the program's own spelling, of the picture that `name`
 // names regardless of letter case.
 std::optional<std::string_view> knownImageName(std::string_view name);
-
-// Compares ASCII letters without regard to case, as file names on the
-// program's original file system compared; the same under every locale.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace kelvor
