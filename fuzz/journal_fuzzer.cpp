@@ -48,7 +48,7 @@ class CheckingView final : public BoardView {
         if (!square.hasView()) {
             fail("picture shown on view " + std::to_string(square.number()));
         }
-        if (!knownImageName(fileName)) {
+        if (!knownPictureName(fileName)) {
             fail("view " + std::to_string(square.number()) + " asked to show '" + fileName + "'");
         }
         ++pictures;
@@ -69,13 +69,13 @@ void checkRanges(const BoardModel& m, const char* after) {
         if (m.squareOccupant(i) && !occupantFromCode(codeOf(*m.squareOccupant(i)))) {
             fail(where(i) + ": occupant " + std::to_string(codeOf(*m.squareOccupant(i))));
         }
-        if (m.squareImage(i)) {
+        if (m.squarePicture(i)) {
             bool known = false;
             for (const SquarePicture& picture : squarePictures()) {
-                known = known || *m.squareImage(i) == picture.fileName;
+                known = known || *m.squarePicture(i) == picture.fileName;
             }
             if (!known) {
-                fail(where(i) + ": image '" + *m.squareImage(i) + "'");
+                fail(where(i) + ": image '" + *m.squarePicture(i) + "'");
             }
         }
     }
@@ -86,7 +86,7 @@ void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) 
     for (int i = 0; i < EntryCount; ++i) {
         if (before.squareColor(i) == after.squareColor(i) &&
             before.squareOccupant(i) == after.squareOccupant(i) &&
-            before.squareImage(i) == after.squareImage(i)) {
+            before.squarePicture(i) == after.squarePicture(i)) {
             continue;
         }
         const std::string where = "Cancel, entry " + std::to_string(i);
@@ -98,13 +98,13 @@ void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) 
         }
         if (entry.isPaletteEntry() &&
             (color != paletteSlot(entry).color ||
-             (after.squareImage(i) &&
-              !equalsIgnoringCase(*after.squareImage(i), paletteSlot(entry).image)))) {
+             (after.squarePicture(i) &&
+              !equalsIgnoringCase(*after.squarePicture(i), paletteSlot(entry).picture)))) {
             fail(where + ": not the palette slot's own colour and picture");
         }
-        if (after.squareImage(i) &&
-            (!color || *after.squareImage(i) != imageFor(after.occupant(i), *color))) {
-            fail(where + ": picture '" + *after.squareImage(i) + "' for occupant " +
+        if (after.squarePicture(i) &&
+            (!color || *after.squarePicture(i) != pictureNameFor(after.occupant(i), *color))) {
+            fail(where + ": picture '" + *after.squarePicture(i) + "' for occupant " +
                  std::to_string(codeOf(after.occupant(i))) + " on colour " + colorText);
         }
     }
@@ -112,7 +112,7 @@ void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) 
 
 bool sameEntry(const BoardModel& a, const BoardModel& b, int i) {
     return a.squareId(i) == b.squareId(i) && a.squareColor(i) == b.squareColor(i) &&
-           a.squareOccupant(i) == b.squareOccupant(i) && a.squareImage(i) == b.squareImage(i);
+           a.squareOccupant(i) == b.squareOccupant(i) && a.squarePicture(i) == b.squarePicture(i);
 }
 
 // Only the entries the registers name afterwards may differ.

@@ -189,7 +189,7 @@ FAULTS = [
           "if (false) {",
           "a record that gives a board square the other colour is accepted"),
     Fault("picture-against-codes-unchecked", JR,
-          "return !square.image || *square.image == imageFor(square.occupant, square.color);",
+          "return !square.picture || *square.picture == pictureNameFor(square.occupant, square.color);",
           "return true;",
           "a record whose picture disagrees with its occupant and colour is accepted"),
     Fault("fraction-as-whole-number", JV,
@@ -260,8 +260,8 @@ FAULTS = [
           "the journal is written beside an installed copy marked as never written"),
     # Cancel Last Move.
     Fault("cancel-spare-entry-shown", CL,
-          "return square.index.hasView() && square.image.has_value();",
-          "return square.image.has_value();",
+          "return square.index.hasView() && square.picture.has_value();",
+          "return square.picture.has_value();",
           "cancel shows a picture for the spare entry, which has no view"),
     Fault("cancel-restores-in-wrong-order", CL,
           "model.setMoveFrom(record->from.index);\n    restoreSquare(model, record->from);\n"

@@ -39,17 +39,17 @@ bool rowHolds(const BoardModel& model, int row, Occupant occupant) {
 }
 
 // Colours, occupants and pictures of the start position; the pre-set leaves
-// the image names unrecorded.
-void setUpBoard(BoardModel& model, BoardView& view, bool recordImages) {
+// the picture names unrecorded.
+void setUpBoard(BoardModel& model, BoardView& view, bool recordPictures) {
     for (int i = 0; i < BoardSquares; ++i) {
         const SquareColor color = checkerboardColor(i);
         const Occupant occupant = startOccupant(i);
         model.setSquareColor(i, color);
         model.setSquareOccupant(i, occupant);
-        const std::string image(imageFor(occupant, color));
-        view.showPicture(i, image);
-        if (recordImages) {
-            model.setSquareImage(i, image);
+        const std::string picture(pictureNameFor(occupant, color));
+        view.showPicture(i, picture);
+        if (recordPictures) {
+            model.setSquarePicture(i, picture);
         }
     }
 }
@@ -129,9 +129,9 @@ bool Game::paletteStep(BoardView& view, Move move) {
     const PaletteSlot& slot = paletteSlot(move.from);
     model_.setSquareOccupant(move.to, slot.occupant);
     model_.setSquareOccupant(move.from, slot.occupant);
-    const std::string image(slot.image);
-    view.showPicture(move.from, image);
-    view.showPicture(move.to, image);
+    const std::string picture(slot.picture);
+    view.showPicture(move.from, picture);
+    view.showPicture(move.to, picture);
     return true;
 }
 
@@ -173,7 +173,7 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
         // or goes on to a capture.
         outcome.kind = DropKind::PaletteCopy;
         outcome.piece = paletteSlot(move.from).occupant;
-        outcome.copiedPicture = paletteSlot(move.from).image;
+        outcome.copiedPicture = paletteSlot(move.from).picture;
     }
     if (fromPiece == Occupant::None) {
         return refuse(Refusal::NothingToMove);
@@ -205,14 +205,14 @@ bool Game::capture(BoardView& view, Move move, Occupant piece) {
         return false; // a square whose colour was never written: nothing to draw it with
     }
     journal_.saveLastMove(model_);
-    const std::string sourceImage(imageFor(Occupant::None, *color));
-    const std::string targetImage(imageFor(piece, *color));
+    const std::string sourcePicture(pictureNameFor(Occupant::None, *color));
+    const std::string targetPicture(pictureNameFor(piece, *color));
 
-    model_.setSquare(move.from, sourceImage, *color, Occupant::None);
-    model_.setSquare(move.to, targetImage, *color, piece);
+    model_.setSquare(move.from, sourcePicture, *color, Occupant::None);
+    model_.setSquare(move.to, targetPicture, *color, piece);
 
-    view.showPicture(move.from, sourceImage);
-    view.showPicture(move.to, targetImage);
+    view.showPicture(move.from, sourcePicture);
+    view.showPicture(move.to, targetPicture);
     return true;
 }
 
@@ -223,14 +223,14 @@ bool Game::step(BoardView& view, Move move, Occupant piece, std::optional<Square
     // The piece lands on the other colour.
     const SquareColor landing = otherColor(*fromColor);
     journal_.saveLastMove(model_);
-    const std::string sourceImage(imageFor(Occupant::None, *fromColor));
-    const std::string targetImage(imageFor(piece, landing));
+    const std::string sourcePicture(pictureNameFor(Occupant::None, *fromColor));
+    const std::string targetPicture(pictureNameFor(piece, landing));
 
-    view.showPicture(move.from, sourceImage);
-    view.showPicture(move.to, targetImage);
+    view.showPicture(move.from, sourcePicture);
+    view.showPicture(move.to, targetPicture);
 
-    model_.setSquare(move.from, sourceImage, *fromColor, Occupant::None);
-    model_.setSquare(move.to, targetImage, landing, piece);
+    model_.setSquare(move.from, sourcePicture, *fromColor, Occupant::None);
+    model_.setSquare(move.to, targetPicture, landing, piece);
     return true;
 }
 

@@ -16,8 +16,8 @@ void loadSquare(BoardModel& model, const JournalValues& values, int first,
         return;
     }
     (model.*setRegister)(square->index);
-    if (square->image.fits) {
-        model.setSquareImage(square->index, square->image.value);
+    if (square->picture.fits) {
+        model.setSquarePicture(square->index, square->picture.value);
     }
     if (square->color.fits) {
         model.setSquareColor(square->index, square->color.value);

@@ -24,7 +24,7 @@ void appendName(std::string& out, const std::optional<std::string>& name) {
 }
 
 void appendSquare(std::string& out, const BoardModel& model, Position index) {
-    appendName(out, model.squareImage(index));
+    appendName(out, model.squarePicture(index));
     appendNumber(out, codeOf(model.squareColor(index)));
     appendNumber(out, codeOf(model.squareOccupant(index)));
 }
@@ -54,7 +54,7 @@ LooseField<std::string> pictureName(const JournalValue& value) {
         return {.fits = true, .value = std::nullopt};
     }
     const auto* name = std::get_if<std::string>(&value);
-    const auto known = name != nullptr ? knownImageName(*name) : std::nullopt;
+    const auto known = name != nullptr ? knownPictureName(*name) : std::nullopt;
     if (!known) {
         return {};
     }
@@ -77,22 +77,22 @@ bool agreesWithTheBoard(const RecordedSquare& square) {
     if (square.index.isPaletteEntry()) {
         const PaletteSlot& slot = paletteSlot(square.index);
         if (square.color != slot.color ||
-            (square.image && !equalsIgnoringCase(*square.image, slot.image))) {
+            (square.picture && !equalsIgnoringCase(*square.picture, slot.picture))) {
             return false;
         }
     }
-    return !square.image || *square.image == imageFor(square.occupant, square.color);
+    return !square.picture || *square.picture == pictureNameFor(square.occupant, square.color);
 }
 
 std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int first) {
     const auto index = entryIndex(values[first]);
-    const auto image = pictureName(values[first + 1]);
+    const auto picture = pictureName(values[first + 1]);
     const auto color = codeIf(values[first + 2], colorFromCode);
     const auto occupant = codeIf(values[first + 3], occupantFromCode);
-    if (!index || !image.fits || !color || !occupant) {
+    if (!index || !picture.fits || !color || !occupant) {
         return std::nullopt;
     }
-    const RecordedSquare square{*index, image.value, *color, *occupant};
+    const RecordedSquare square{*index, picture.value, *color, *occupant};
     return agreesWithTheBoard(square) ? std::optional(square) : std::nullopt;
 }
 
@@ -150,7 +150,7 @@ std::optional<LooseSquare> looseSquare(const JournalValues& values, int first) {
         return std::nullopt;
     }
     return LooseSquare{.index = *index,
-                       .image = pictureName(values[first + 1]),
+                       .picture = pictureName(values[first + 1]),
                        .color = looseCode(values[first + 2], colorFromCode),
                        .occupant = looseCode(values[first + 3], occupantFromCode)};
 }

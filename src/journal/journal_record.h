@@ -23,7 +23,7 @@ std::optional<JournalValues> decodeRecord(std::string_view bytes);
 // One square of a record that passed every check: safe to write into the model.
 struct RecordedSquare {
     Position index;
-    std::optional<std::string> image; // one of the six known names, or unset
+    std::optional<std::string> picture; // one of the six known names, or unset
     SquareColor color;
     Occupant occupant;
 };
@@ -51,7 +51,7 @@ template <typename T> struct LooseField {
 // entry 0..70; a field that does not fit its cell says so.
 struct LooseSquare {
     Position index;
-    LooseField<std::string> image;
+    LooseField<std::string> picture;
     LooseField<SquareColor> color;
     LooseField<Occupant> occupant;
 };

@@ -31,8 +31,8 @@ std::optional<Occupant> BoardModel::squareOccupant(Position entry) const {
     return cell(squareOccupant_, entry);
 }
 
-std::optional<std::string> BoardModel::squareImage(Position entry) const {
-    return cell(squareImage_, entry);
+std::optional<std::string> BoardModel::squarePicture(Position entry) const {
+    return cell(squarePicture_, entry);
 }
 
 void BoardModel::identifySquare(Position entry) {
@@ -47,13 +47,13 @@ void BoardModel::setSquareOccupant(Position entry, std::optional<Occupant> occup
     write(squareOccupant_, entry, occupant);
 }
 
-void BoardModel::setSquareImage(Position entry, std::optional<std::string> image) {
-    write(squareImage_, entry, std::move(image));
+void BoardModel::setSquarePicture(Position entry, std::optional<std::string> picture) {
+    write(squarePicture_, entry, std::move(picture));
 }
 
-void BoardModel::setSquare(Position entry, std::optional<std::string> image, SquareColor color,
+void BoardModel::setSquare(Position entry, std::optional<std::string> picture, SquareColor color,
                            Occupant occupant) {
-    setSquareImage(entry, std::move(image));
+    setSquarePicture(entry, std::move(picture));
     setSquareColor(entry, color);
     setSquareOccupant(entry, occupant);
 }

@@ -16,7 +16,7 @@ class BoardModel {
     std::optional<int> squareId(Position entry) const;
     std::optional<SquareColor> squareColor(Position entry) const;
     std::optional<Occupant> squareOccupant(Position entry) const;
-    std::optional<std::string> squareImage(Position entry) const;
+    std::optional<std::string> squarePicture(Position entry) const;
 
     std::optional<Position> moveFrom() const { return moveFrom_; }
     std::optional<Position> moveTo() const { return moveTo_; }
@@ -35,9 +35,9 @@ class BoardModel {
     // Unset values unset the cell.
     void setSquareColor(Position entry, std::optional<SquareColor> color);
     void setSquareOccupant(Position entry, std::optional<Occupant> occupant);
-    void setSquareImage(Position entry, std::optional<std::string> image);
+    void setSquarePicture(Position entry, std::optional<std::string> picture);
     // Picture, colour and occupant at once, as a move or a cancel leaves a square.
-    void setSquare(Position entry, std::optional<std::string> image, SquareColor color,
+    void setSquare(Position entry, std::optional<std::string> picture, SquareColor color,
                    Occupant occupant);
 
     void setMoveFrom(Position entry);
@@ -51,7 +51,7 @@ class BoardModel {
     Cells<int> squareId_;
     Cells<SquareColor> squareColor_;
     Cells<Occupant> squareOccupant_;
-    Cells<std::string> squareImage_;
+    Cells<std::string> squarePicture_;
 
     std::optional<Position> moveFrom_;
     std::optional<Position> moveTo_;

@@ -13,7 +13,7 @@ namespace kelvor {
 struct PaletteSlot {
     Occupant occupant;
     SquareColor color;
-    std::string_view image;
+    std::string_view picture;
     int leftTwips;
     int topTwips;
 };

@@ -36,12 +36,12 @@ const SquarePicture* pictureNamed(std::string_view name) {
     return found == Pictures.end() ? nullptr : &*found;
 }
 
-std::string_view imageFor(Occupant occupant, SquareColor color) {
+std::string_view pictureNameFor(Occupant occupant, SquareColor color) {
     const SquarePicture* picture = pictureFor(occupant, color);
     return picture ? picture->fileName : std::string_view();
 }
 
-std::optional<std::string_view> knownImageName(std::string_view name) {
+std::optional<std::string_view> knownPictureName(std::string_view name) {
     const SquarePicture* picture = pictureNamed(name);
     return picture ? std::optional(picture->fileName) : std::nullopt;
 }

@@ -28,10 +28,10 @@ const SquarePicture* pictureFor(Occupant occupant, SquareColor color);
 const SquarePicture* pictureNamed(std::string_view name);
 
 // The file name of the picture for an occupant on a colour.
-std::string_view imageFor(Occupant occupant, SquareColor color);
+std::string_view pictureNameFor(Occupant occupant, SquareColor color);
 
 // The file name, in the program's own spelling, of the picture that `name`
 // names regardless of letter case.
-std::optional<std::string_view> knownImageName(std::string_view name);
+std::optional<std::string_view> knownPictureName(std::string_view name);
 
 } // namespace kelvor

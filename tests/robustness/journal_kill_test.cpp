@@ -195,7 +195,7 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
             for (const Position square : {*entry.model.moveFrom(), *entry.model.moveTo()}) {
                 EXPECT_EQ(model.squareOccupant(square), entry.model.squareOccupant(square))
                     << "kill " << kill << ", square " << square.number();
-                EXPECT_EQ(model.squareImage(square), entry.model.squareImage(square))
+                EXPECT_EQ(model.squarePicture(square), entry.model.squarePicture(square))
                     << "kill " << kill << ", square " << square.number();
                 EXPECT_EQ(model.squareColor(square), entry.model.squareColor(square))
                     << "kill " << kill << ", square " << square.number();

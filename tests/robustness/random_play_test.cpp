@@ -115,7 +115,7 @@ SquareColor otherColor(SquareColor color) {
 
 bool sameSquare(const BoardModel& a, const BoardModel& b, int i) {
     return a.squareId(i) == b.squareId(i) && a.squareColor(i) == b.squareColor(i) &&
-           a.squareOccupant(i) == b.squareOccupant(i) && a.squareImage(i) == b.squareImage(i);
+           a.squareOccupant(i) == b.squareOccupant(i) && a.squarePicture(i) == b.squarePicture(i);
 }
 
 std::string describe(const BoardModel& m, int i) {
@@ -124,7 +124,7 @@ std::string describe(const BoardModel& m, int i) {
         << ", colour " << (m.squareColor(i) ? std::to_string(codeOf(*m.squareColor(i))) : "-")
         << ", occupant "
         << (m.squareOccupant(i) ? std::to_string(codeOf(*m.squareOccupant(i))) : "-") << ", image "
-        << m.squareImage(i).value_or("-") << ")";
+        << m.squarePicture(i).value_or("-") << ")";
     return out.str();
 }
 
@@ -160,11 +160,11 @@ bool contradictsTheBoard(const JournalValues& record, int first) {
     }
     if (i && i->isPaletteEntry() &&
         (color != paletteSlot(*i).color ||
-         (image && !equalsIgnoringCase(*image, paletteSlot(*i).image)))) {
+         (image && !equalsIgnoringCase(*image, paletteSlot(*i).picture)))) {
         return true;
     }
     return image &&
-           (!color || !occupant || !equalsIgnoringCase(*image, imageFor(*occupant, *color)));
+           (!color || !occupant || !equalsIgnoringCase(*image, pictureNameFor(*occupant, *color)));
 }
 
 std::optional<std::string> name(const JournalValue& v) {
@@ -179,7 +179,7 @@ bool isUnset(const JournalValue& v) {
 
 // Lines first+2..first+4 of a record against one square of the model.
 std::string fieldsMatch(const JournalValues& values, int first, const BoardModel& m, int index) {
-    const auto& image = m.squareImage(index);
+    const auto& image = m.squarePicture(index);
     const bool imageOk = image ? name(values[first + 1]) == *image : isUnset(values[first + 1]);
     const auto cellOk = [&](const JournalValue& v, const std::optional<int>& cell) {
         return cell ? number(v) == *cell : isUnset(v);
@@ -238,21 +238,21 @@ class RandomPlay : public ::testing::Test {
             if (model.squareId(i) != i) {
                 return "board id changed: " + describe(model, i);
             }
-            if (model.squareImage(i) && !knownImageName(*model.squareImage(i))) {
+            if (model.squarePicture(i) && !knownPictureName(*model.squarePicture(i))) {
                 return "board image is none of the six: " + describe(model, i);
             }
-            if (view.visible[i] && !knownImageName(view.picture[i])) {
+            if (view.visible[i] && !knownPictureName(view.picture[i])) {
                 return "visible square " + std::to_string(i) + " shows '" + view.picture[i] + "'";
             }
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot && newGameSeen; ++slot) {
             const PaletteSlot& p = paletteSlot(slot);
-            const auto& image = model.squareImage(slot);
+            const auto& image = model.squarePicture(slot);
             // A capture from the slot empties it; the palette step refills it.
             if (model.squareColor(slot) != p.color || model.squareId(slot) != slot ||
                 (model.squareOccupant(slot) != p.occupant &&
                  model.squareOccupant(slot) != Occupant::None) ||
-                (image && *image != imageFor(Occupant::None, p.color))) {
+                (image && *image != pictureNameFor(Occupant::None, p.color))) {
                 return "palette slot out of its range: " + describe(model, slot);
             }
         }
@@ -352,15 +352,15 @@ class RandomPlay : public ::testing::Test {
         }
         const SquareColor landing = captures ? *ac : otherColor(*ac);
         if (model.occupant(s) != Occupant::None || model.squareColor(s) != ac ||
-            model.squareImage(s) != std::string(imageFor(Occupant::None, *ac))) {
+            model.squarePicture(s) != std::string(pictureNameFor(Occupant::None, *ac))) {
             return "the source is not left empty: " + describe(model, s);
         }
         if (model.occupant(t) != a || model.squareColor(t) != landing ||
-            model.squareImage(t) != std::string(imageFor(a, landing))) {
+            model.squarePicture(t) != std::string(pictureNameFor(a, landing))) {
             return "the target does not hold the moved piece: " + describe(model, t);
         }
-        if (!equalsIgnoringCase(view.picture[s], imageFor(Occupant::None, *ac)) ||
-            !equalsIgnoringCase(view.picture[t], imageFor(a, landing))) {
+        if (!equalsIgnoringCase(view.picture[s], pictureNameFor(Occupant::None, *ac)) ||
+            !equalsIgnoringCase(view.picture[t], pictureNameFor(a, landing))) {
             return "the two views show '" + view.picture[s] + "' and '" + view.picture[t] + "'";
         }
         if (Position(s).isBoardSquare() && Position(t).isBoardSquare()) {
@@ -458,15 +458,15 @@ class RandomPlay : public ::testing::Test {
             return "Start Game moved the registers";
         }
         for (int i = 0; i < BoardSquares; ++i) {
-            const std::string image(imageFor(startOccupant(i), checkerboardColor(i)));
-            if (model.occupant(i) != startOccupant(i) || model.squareImage(i) != image ||
+            const std::string image(pictureNameFor(startOccupant(i), checkerboardColor(i)));
+            if (model.occupant(i) != startOccupant(i) || model.squarePicture(i) != image ||
                 !view.visible[i] || view.picture[i] != image) {
                 return "not the start position: " + describe(model, i);
             }
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
             if (model.squareOccupant(slot) != paletteSlot(slot).occupant ||
-                model.squareImage(slot) != before.squareImage(slot) || view.visible[slot] ||
+                model.squarePicture(slot) != before.squarePicture(slot) || view.visible[slot] ||
                 view.picture[slot] != viewBefore.picture[slot]) {
                 return "palette slot not reset as it should be: " + describe(model, slot);
             }
@@ -483,7 +483,7 @@ class RandomPlay : public ::testing::Test {
         }
         for (int i = 0; i < BoardSquares; ++i) {
             if (model.occupant(i) != startOccupant(i) || view.visible[i] ||
-                model.squareImage(i) != before.squareImage(i)) {
+                model.squarePicture(i) != before.squarePicture(i)) {
                 return "not the hidden start position: " + describe(model, i);
             }
         }

@@ -28,8 +28,8 @@ inline Column<Occupant> occupants(const BoardModel& model) {
 inline Column<SquareColor> colors(const BoardModel& model) {
     return column(model, &BoardModel::squareColor);
 }
-inline Column<std::string> images(const BoardModel& model) {
-    return column(model, &BoardModel::squareImage);
+inline Column<std::string> pictureNames(const BoardModel& model) {
+    return column(model, &BoardModel::squarePicture);
 }
 
 } // namespace kelvor::test

@@ -124,7 +124,7 @@ void BoardWindow::createSquareViews(QWidget* canvas) {
         view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         view->setGeometry(squareRect(square));
         if (square.isPaletteEntry()) {
-            shown_[i] = pictureNamed(paletteSlot(square).image);
+            shown_[i] = pictureNamed(paletteSlot(square).picture);
             view->setPicture(paletteSlotPicture(square), squareContents(shown_[i]));
         }
         view->hide();

@@ -45,7 +45,7 @@ PictureLimits squarePictureLimits(qreal devicePixelRatio) {
 } // namespace
 
 QPixmap builtInSquarePicture(std::string_view fileName) {
-    const auto known = knownImageName(fileName);
+    const auto known = knownPictureName(fileName);
     if (!known) {
         return {};
     }
