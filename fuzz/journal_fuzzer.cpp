@@ -72,7 +72,7 @@ void checkRanges(const BoardModel& m, const char* after) {
         if (m.squarePicture(i)) {
             bool known = false;
             for (const SquarePicture& picture : squarePictures()) {
-                known = known || *m.squarePicture(i) == picture.fileName;
+                known = known || *m.squarePicture(i) == picture.name;
             }
             if (!known) {
                 fail(where(i) + ": image '" + *m.squarePicture(i) + "'");

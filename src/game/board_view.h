@@ -13,8 +13,8 @@ class BoardView {
   public:
     virtual ~BoardView() = default;
 
-    // Loads the named picture from the program's directory into square view i.
-    virtual void showPicture(Position square, const std::string& fileName) = 0;
+    // Shows the named picture, read from the program's folder, on a square view.
+    virtual void showPicture(Position square, const std::string& picture) = 0;
     virtual void setSquareVisible(Position square, bool visible) = 0;
 };
 

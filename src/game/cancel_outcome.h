@@ -7,7 +7,7 @@
 
 namespace kelvor {
 
-// A square Cancel Last Move gave back its recorded picture (a file name).
+// A square Cancel Last Move gave back its recorded picture (by name).
 struct RestoredSquare {
     Position square;
     std::string picture;

@@ -31,19 +31,19 @@ const SquarePicture* pictureFor(Occupant occupant, SquareColor color) {
 
 const SquarePicture* pictureNamed(std::string_view name) {
     const auto found = std::ranges::find_if(Pictures, [&](const SquarePicture& picture) {
-        return equalsIgnoringCase(picture.fileName, name);
+        return equalsIgnoringCase(picture.name, name);
     });
     return found == Pictures.end() ? nullptr : &*found;
 }
 
 std::string_view pictureNameFor(Occupant occupant, SquareColor color) {
     const SquarePicture* picture = pictureFor(occupant, color);
-    return picture ? picture->fileName : std::string_view();
+    return picture ? picture->name : std::string_view();
 }
 
 std::optional<std::string_view> knownPictureName(std::string_view name) {
     const SquarePicture* picture = pictureNamed(name);
-    return picture ? std::optional(picture->fileName) : std::nullopt;
+    return picture ? std::optional(picture->name) : std::nullopt;
 }
 
 } // namespace kelvor

@@ -47,7 +47,7 @@ TEST(SquarePictures, EveryOccupantAndColourHasItsOwnPictureAndSubject) {
     std::set<std::string_view> files;
     std::set<std::string_view> subjects;
     for (const SquarePicture& picture : squarePictures()) {
-        files.insert(picture.fileName);
+        files.insert(picture.name);
         subjects.insert(picture.subject);
     }
     EXPECT_EQ(files.size(), 6u);

@@ -172,16 +172,16 @@ void BoardWindow::createMenu() {
     addExitMenu(this);
 }
 
-void BoardWindow::showPicture(Position square, const std::string& fileName) {
+void BoardWindow::showPicture(Position square, const std::string& picture) {
     if (!square.hasView()) {
         return;
     }
     const int i = square.number();
     keyboard_->pictureChanged(square);
-    shown_[i] = pictureNamed(fileName);
-    shownFiles_[i] = fileName;
+    shown_[i] = pictureNamed(picture);
+    shownFiles_[i] = picture;
     shownRatio_ = devicePixelRatioF();
-    squares_[i]->setPicture(pictures_.load(fileName, shownRatio_), squareContents(shown_[i]));
+    squares_[i]->setPicture(pictures_.load(picture, shownRatio_), squareContents(shown_[i]));
 }
 
 bool BoardWindow::event(QEvent* event) {

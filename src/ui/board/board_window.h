@@ -41,7 +41,7 @@ class BoardWindow : public QWidget, public BoardView {
     BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent = nullptr);
 
     // What the game does to the screen.
-    void showPicture(Position square, const std::string& fileName) override;
+    void showPicture(Position square, const std::string& picture) override;
     void setSquareVisible(Position square, bool visible) override;
 
   signals:
