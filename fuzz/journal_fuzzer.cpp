@@ -44,16 +44,16 @@ using kelvor::test::NullView;
 // Cancel may only repaint squares that have a view, with one of the six pictures.
 class CheckingView final : public BoardView {
   public:
-    void showPicture(int square, const std::string& fileName) override {
-        if (!hasView(square)) {
-            fail("picture shown on view " + std::to_string(square));
+    void showPicture(Position square, const std::string& fileName) override {
+        if (!square.hasView()) {
+            fail("picture shown on view " + std::to_string(square.number()));
         }
-        if (!knownImageName(fileName)) {
-            fail("view " + std::to_string(square) + " asked to show '" + fileName + "'");
+        if (!knownPictureName(fileName)) {
+            fail("view " + std::to_string(square.number()) + " asked to show '" + fileName + "'");
         }
         ++pictures;
     }
-    void setSquareVisible(int, bool) override { fail("Cancel changed a view's visibility"); }
+    void setSquareVisible(Position, bool) override { fail("Cancel changed a view's visibility"); }
     int pictures = 0;
 };
 
@@ -69,19 +69,14 @@ void checkRanges(const BoardModel& m, const char* after) {
         if (m.squareOccupant(i) && !occupantFromCode(codeOf(*m.squareOccupant(i)))) {
             fail(where(i) + ": occupant " + std::to_string(codeOf(*m.squareOccupant(i))));
         }
-        if (m.squareImage(i)) {
+        if (m.squarePicture(i)) {
             bool known = false;
             for (const SquarePicture& picture : squarePictures()) {
-                known = known || *m.squareImage(i) == picture.fileName;
+                known = known || *m.squarePicture(i) == picture.name;
             }
             if (!known) {
-                fail(where(i) + ": image '" + *m.squareImage(i) + "'");
+                fail(where(i) + ": image '" + *m.squarePicture(i) + "'");
             }
-        }
-    }
-    for (const auto& reg : {m.moveFrom(), m.moveTo()}) {
-        if (reg && !isEntry(*reg)) {
-            fail(std::string(after) + ": a move register holds " + std::to_string(*reg));
         }
     }
 }
@@ -91,24 +86,25 @@ void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) 
     for (int i = 0; i < EntryCount; ++i) {
         if (before.squareColor(i) == after.squareColor(i) &&
             before.squareOccupant(i) == after.squareOccupant(i) &&
-            before.squareImage(i) == after.squareImage(i)) {
+            before.squarePicture(i) == after.squarePicture(i)) {
             continue;
         }
         const std::string where = "Cancel, entry " + std::to_string(i);
         const std::optional<SquareColor> color = after.squareColor(i);
         const std::string colorText = color ? std::to_string(codeOf(*color)) : "unset";
-        if (isBoardSquare(i) && color != checkerboardColor(i)) {
+        const Position entry(i);
+        if (entry.isBoardSquare() && color != checkerboardColor(entry)) {
             fail(where + ": colour " + colorText + " on a square of the other");
         }
-        if (isPaletteSlot(i) &&
-            (color != paletteSlot(i).color ||
-             (after.squareImage(i) &&
-              !equalsIgnoringCase(*after.squareImage(i), paletteSlot(i).image)))) {
+        if (entry.isPaletteEntry() &&
+            (color != paletteSlot(entry).color ||
+             (after.squarePicture(i) &&
+              !equalsIgnoringCase(*after.squarePicture(i), paletteSlot(entry).picture)))) {
             fail(where + ": not the palette slot's own colour and picture");
         }
-        if (after.squareImage(i) &&
-            (!color || *after.squareImage(i) != imageFor(after.occupant(i), *color))) {
-            fail(where + ": picture '" + *after.squareImage(i) + "' for occupant " +
+        if (after.squarePicture(i) &&
+            (!color || *after.squarePicture(i) != pictureNameFor(after.occupant(i), *color))) {
+            fail(where + ": picture '" + *after.squarePicture(i) + "' for occupant " +
                  std::to_string(codeOf(after.occupant(i))) + " on colour " + colorText);
         }
     }
@@ -116,7 +112,7 @@ void checkAgreesWithTheBoard(const BoardModel& before, const BoardModel& after) 
 
 bool sameEntry(const BoardModel& a, const BoardModel& b, int i) {
     return a.squareId(i) == b.squareId(i) && a.squareColor(i) == b.squareColor(i) &&
-           a.squareOccupant(i) == b.squareOccupant(i) && a.squareImage(i) == b.squareImage(i);
+           a.squareOccupant(i) == b.squareOccupant(i) && a.squarePicture(i) == b.squarePicture(i);
 }
 
 // Only the entries the registers name afterwards may differ.

@@ -1,6 +1,7 @@
 #include "program_folder.h"
 
 #include "files_log.h"
+#include "model/ascii_case.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,15 +20,6 @@
 namespace kelvor {
 
 namespace {
-
-// Letter case folded for ASCII only: the program's own names are ASCII, and
-// other bytes of a name must match as they are.
-std::string folded(std::string_view name) {
-    std::string result(name);
-    std::ranges::transform(result, result.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return result;
-}
 
 bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -88,7 +80,7 @@ std::filesystem::path ProgramFolder::file(std::string_view name) const {
     if (stat(directory_.c_str(), &folder) != 0) {
         return exact;
     }
-    const auto [match, asked] = matches_.try_emplace(folded(name));
+    const auto [match, asked] = matches_.try_emplace(foldedAsciiCase(name));
     if (asked || !followChanges(folder.st_mtim)) {
         list(folder.st_mtim);
     } else if (match->second.empty()
@@ -131,7 +123,7 @@ bool ProgramFolder::followChanges(const timespec& modified) const {
                 return false;
             }
             const auto wanted =
-                event->len > 0 ? matches_.find(folded(event->name)) : matches_.end();
+                event->len > 0 ? matches_.find(foldedAsciiCase(event->name)) : matches_.end();
             if (wanted == matches_.end()) {
                 continue; // the journal, or any other file of no interest
             }
@@ -167,7 +159,7 @@ void ProgramFolder::list(const timespec& modified) const {
          it.increment(error)) {
         ++entries;
         std::string candidate = it->path().filename().string();
-        const auto wanted = matches_.find(folded(candidate));
+        const auto wanted = matches_.find(foldedAsciiCase(candidate));
         if (wanted != matches_.end()) {
             wanted->second.insert(std::move(candidate));
         }

@@ -12,17 +12,17 @@ namespace kelvor {
 namespace {
 
 void restoreSquare(BoardModel& model, const RecordedSquare& square) {
-    model.setSquare(square.index, square.image, square.color, square.occupant);
+    model.setSquare(square.index, square.picture, square.color, square.occupant);
 }
 
 // Entry 70 has no view; a square recorded with no picture keeps what it shows.
 bool restoresView(const RecordedSquare& square) {
-    return hasView(square.index) && square.image.has_value();
+    return square.index.hasView() && square.picture.has_value();
 }
 
 void restoreView(BoardView& view, const RecordedSquare& square) {
     if (restoresView(square)) {
-        view.showPicture(square.index, *square.image);
+        view.showPicture(square.index, *square.picture);
     }
 }
 
@@ -39,7 +39,7 @@ CancelOutcome changedSquares(const BoardModel& before, const MoveRecord& record)
                       [square](const RestoredSquare& r) { return r.square == square->index; });
         if (before.squareColor(square->index) != square->color ||
             before.squareOccupant(square->index) != square->occupant) {
-            outcome.restored.push_back({square->index, *square->image});
+            outcome.restored.push_back({square->index, *square->picture});
         }
     }
     std::ranges::sort(outcome.restored, {}, &RestoredSquare::square);

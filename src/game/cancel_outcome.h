@@ -1,13 +1,15 @@
 #pragma once
 
+#include "model/position.h"
+
 #include <string>
 #include <vector>
 
 namespace kelvor {
 
-// A square Cancel Last Move gave back its recorded picture (a file name).
+// A square Cancel Last Move gave back its recorded picture (by name).
 struct RestoredSquare {
-    int square;
+    Position square;
     std::string picture;
 
     bool operator==(const RestoredSquare&) const = default;

@@ -23,8 +23,8 @@ namespace {
 constexpr int YellowGoalRow = BoardSide - 1;
 constexpr int WhiteGoalRow = 0;
 
-Occupant startOccupant(int square) {
-    const int row = rowOf(square);
+Occupant startOccupant(Position square) {
+    const int row = square.row();
     if (row < 2) {
         return Occupant::Yellow;
     }
@@ -33,7 +33,7 @@ Occupant startOccupant(int square) {
 
 bool rowHolds(const BoardModel& model, int row, Occupant occupant) {
     for (int column = 0; column < BoardSide; ++column) {
-        if (model.occupant(row * BoardSide + column) == occupant) {
+        if (model.occupant(Position::boardSquare(row, column)) == occupant) {
             return true;
         }
     }
@@ -41,17 +41,17 @@ bool rowHolds(const BoardModel& model, int row, Occupant occupant) {
 }
 
 // Colours, occupants and pictures of the start position; the pre-set leaves
-// the image names unrecorded.
-void setUpBoard(BoardModel& model, BoardView& view, bool recordImages) {
+// the picture names unrecorded.
+void setUpBoard(BoardModel& model, BoardView& view, bool recordPictures) {
     for (int i = 0; i < BoardSquares; ++i) {
         const SquareColor color = checkerboardColor(i);
         const Occupant occupant = startOccupant(i);
         model.setSquareColor(i, color);
         model.setSquareOccupant(i, occupant);
-        const std::string image(imageFor(occupant, color));
-        view.showPicture(i, image);
-        if (recordImages) {
-            model.setSquareImage(i, image);
+        const std::string picture(pictureNameFor(occupant, color));
+        view.showPicture(i, picture);
+        if (recordPictures) {
+            model.setSquarePicture(i, picture);
         }
     }
 }
@@ -134,17 +134,16 @@ bool Game::paletteStep(BoardView& view, Move move) {
     const PaletteSlot& slot = paletteSlot(move.from);
     model_.setSquareOccupant(move.to, slot.occupant);
     model_.setSquareOccupant(move.from, slot.occupant);
-    const std::string image(slot.image);
-    view.showPicture(move.from, image);
-    view.showPicture(move.to, image);
+    const std::string picture(slot.picture);
+    view.showPicture(move.from, picture);
+    view.showPicture(move.to, picture);
     return true;
 }
 
 // Whose turn it is is not checked: the players keep the turns (see README,
 // "Kept on purpose").
 DropOutcome Game::dropPiece(BoardView& view, Move move) {
-    DropOutcome outcome;
-    outcome.move = move;
+    DropOutcome outcome{.move = move};
     // Once a palette entry has copied itself, the copy is what the drop did.
     const auto refuse = [&outcome](Refusal why) {
         if (outcome.kind != DropKind::PaletteCopy) {
@@ -152,7 +151,7 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
         }
         return outcome;
     };
-    if (!hasView(move.from) || !hasView(move.to)) {
+    if (!move.from.hasView() || !move.to.hasView()) {
         return refuse(Refusal::NotASquare);
     }
     if (const auto winner = winnerOnBoard()) {
@@ -171,7 +170,7 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
     const Occupant toPiece = model_.occupant(move.to);
     const std::optional<SquareColor> toColor = model_.squareColor(move.to);
 
-    if (isPaletteSlot(move.from)) {
+    if (move.from.isPaletteEntry()) {
         if (!paletteStep(view, move)) {
             return refuse(Refusal::PaletteOntoOtherColour);
         }
@@ -179,7 +178,7 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
         // or goes on to a capture.
         outcome.kind = DropKind::PaletteCopy;
         outcome.piece = paletteSlot(move.from).occupant;
-        outcome.copiedPicture = paletteSlot(move.from).image;
+        outcome.copiedPicture = paletteSlot(move.from).picture;
     }
     if (fromPiece == Occupant::None) {
         return refuse(Refusal::NothingToMove);
@@ -211,14 +210,14 @@ bool Game::capture(BoardView& view, Move move, Occupant piece) {
         return false; // a square whose colour was never written: nothing to draw it with
     }
     journal_.saveLastMove(model_);
-    const std::string sourceImage(imageFor(Occupant::None, *color));
-    const std::string targetImage(imageFor(piece, *color));
+    const std::string sourcePicture(pictureNameFor(Occupant::None, *color));
+    const std::string targetPicture(pictureNameFor(piece, *color));
 
-    model_.setSquare(move.from, sourceImage, *color, Occupant::None);
-    model_.setSquare(move.to, targetImage, *color, piece);
+    model_.setSquare(move.from, sourcePicture, *color, Occupant::None);
+    model_.setSquare(move.to, targetPicture, *color, piece);
 
-    view.showPicture(move.from, sourceImage);
-    view.showPicture(move.to, targetImage);
+    view.showPicture(move.from, sourcePicture);
+    view.showPicture(move.to, targetPicture);
     return true;
 }
 
@@ -229,14 +228,14 @@ bool Game::step(BoardView& view, Move move, Occupant piece, std::optional<Square
     // The piece lands on the other colour.
     const SquareColor landing = otherColor(*fromColor);
     journal_.saveLastMove(model_);
-    const std::string sourceImage(imageFor(Occupant::None, *fromColor));
-    const std::string targetImage(imageFor(piece, landing));
+    const std::string sourcePicture(pictureNameFor(Occupant::None, *fromColor));
+    const std::string targetPicture(pictureNameFor(piece, landing));
 
-    view.showPicture(move.from, sourceImage);
-    view.showPicture(move.to, targetImage);
+    view.showPicture(move.from, sourcePicture);
+    view.showPicture(move.to, targetPicture);
 
-    model_.setSquare(move.from, sourceImage, *fromColor, Occupant::None);
-    model_.setSquare(move.to, targetImage, landing, piece);
+    model_.setSquare(move.from, sourcePicture, *fromColor, Occupant::None);
+    model_.setSquare(move.to, targetPicture, landing, piece);
     return true;
 }
 

@@ -10,20 +10,20 @@ namespace {
 
 // One half of the record: the register names the square only when it is an entry.
 void loadSquare(BoardModel& model, const JournalValues& values, int first,
-                void (BoardModel::*setRegister)(int)) {
+                void (BoardModel::*setRegister)(Position)) {
     const auto square = looseSquare(values, first);
     if (!square) {
         return;
     }
     (model.*setRegister)(square->index);
-    if (square->image) {
-        model.setSquareImage(square->index, *square->image);
+    if (square->picture.fits) {
+        model.setSquarePicture(square->index, square->picture.value);
     }
-    if (square->color) {
-        model.setSquareColor(square->index, *square->color);
+    if (square->color.fits) {
+        model.setSquareColor(square->index, square->color.value);
     }
-    if (square->occupant) {
-        model.setSquareOccupant(square->index, *square->occupant);
+    if (square->occupant.fits) {
+        model.setSquareOccupant(square->index, square->occupant.value);
     }
 }
 

@@ -23,41 +23,42 @@ void appendName(std::string& out, const std::optional<std::string>& name) {
     out += LineEnd;
 }
 
-void appendSquare(std::string& out, const BoardModel& model, int index) {
-    appendName(out, model.squareImage(index));
+void appendSquare(std::string& out, const BoardModel& model, Position index) {
+    appendName(out, model.squarePicture(index));
     appendNumber(out, codeOf(model.squareColor(index)));
     appendNumber(out, codeOf(model.squareOccupant(index)));
+}
+
+std::optional<int> numberOf(const std::optional<Position>& entry) {
+    return entry ? std::optional(entry->number()) : std::nullopt;
 }
 
 std::string encode(const BoardModel& model, const std::optional<int>& firstLine) {
     std::string out;
     out.reserve(64);
     appendNumber(out, firstLine);
-    appendSquare(out, model, model.moveFromIndex());
-    appendNumber(out, model.moveTo());
-    appendSquare(out, model, model.moveToIndex());
+    appendSquare(out, model, model.moveFromOrFirst());
+    appendNumber(out, numberOf(model.moveTo()));
+    appendSquare(out, model, model.moveToOrFirst());
     return out;
 }
 
-std::optional<int> entryIndex(const JournalValue& value) {
+std::optional<Position> entryIndex(const JournalValue& value) {
     const auto index = wholeNumber(value);
-    return index && isEntry(*index) ? index : std::nullopt;
+    return index ? Position::fromNumber(*index) : std::nullopt;
 }
 
 // Unset stays unset; a name counts only as one of the six pictures, spelled as we spell it.
-std::optional<std::optional<std::string>> pictureName(const JournalValue& value) {
+LooseField<std::string> pictureName(const JournalValue& value) {
     if (std::holds_alternative<std::monostate>(value)) {
-        return std::optional<std::string>();
+        return {.fits = true, .value = std::nullopt};
     }
     const auto* name = std::get_if<std::string>(&value);
-    if (name == nullptr) {
-        return std::nullopt;
-    }
-    const auto known = knownImageName(*name);
+    const auto known = name != nullptr ? knownPictureName(*name) : std::nullopt;
     if (!known) {
-        return std::nullopt;
+        return {};
     }
-    return std::optional<std::string>(std::string(*known));
+    return {.fits = true, .value = std::string(*known)};
 }
 
 // The colour or occupant a value stands for; nothing for any other value.
@@ -70,47 +71,45 @@ std::optional<Code> codeIf(const JournalValue& value, std::optional<Code> (*from
 // Squares never change colour, palette slots keep theirs and show only their
 // own picture, and a picture shows the colour and occupant recorded beside it.
 bool agreesWithTheBoard(const RecordedSquare& square) {
-    if (isBoardSquare(square.index) && square.color != checkerboardColor(square.index)) {
+    if (square.index.isBoardSquare() && square.color != checkerboardColor(square.index)) {
         return false;
     }
-    if (isPaletteSlot(square.index)) {
+    if (square.index.isPaletteEntry()) {
         const PaletteSlot& slot = paletteSlot(square.index);
         if (square.color != slot.color ||
-            (square.image && !equalsIgnoringCase(*square.image, slot.image))) {
+            (square.picture && !equalsIgnoringCase(*square.picture, slot.picture))) {
             return false;
         }
     }
-    return !square.image || *square.image == imageFor(square.occupant, square.color);
+    return !square.picture || *square.picture == pictureNameFor(square.occupant, square.color);
 }
 
 std::optional<RecordedSquare> recordedSquare(const JournalValues& values, int first) {
     const auto index = entryIndex(values[first]);
-    const auto image = pictureName(values[first + 1]);
+    const auto picture = pictureName(values[first + 1]);
     const auto color = codeIf(values[first + 2], colorFromCode);
     const auto occupant = codeIf(values[first + 3], occupantFromCode);
-    if (!index || !image || !color || !occupant) {
+    if (!index || !picture.fits || !color || !occupant) {
         return std::nullopt;
     }
-    const RecordedSquare square{*index, *image, *color, *occupant};
+    const RecordedSquare square{*index, picture.value, *color, *occupant};
     return agreesWithTheBoard(square) ? std::optional(square) : std::nullopt;
 }
 
 // Unset stays unset; a code counts only as one the cell can hold.
 template <typename Code>
-std::optional<std::optional<Code>> looseCode(const JournalValue& value,
-                                             std::optional<Code> (*fromCode)(int)) {
+LooseField<Code> looseCode(const JournalValue& value, std::optional<Code> (*fromCode)(int)) {
     if (std::holds_alternative<std::monostate>(value)) {
-        return std::optional<Code>();
+        return {.fits = true, .value = std::nullopt};
     }
-    using Cell = std::optional<std::optional<Code>>;
     const auto code = codeIf(value, fromCode);
-    return code ? Cell(code) : Cell();
+    return {.fits = code.has_value(), .value = code};
 }
 
 } // namespace
 
 std::string encodeMoveRecord(const BoardModel& model) {
-    return encode(model, model.moveFrom());
+    return encode(model, numberOf(model.moveFrom()));
 }
 
 std::string encodeGameStartRecord(const BoardModel& model) {
@@ -150,10 +149,10 @@ std::optional<LooseSquare> looseSquare(const JournalValues& values, int first) {
     if (!index) {
         return std::nullopt;
     }
-    LooseSquare square{*index, pictureName(values[first + 1]), std::nullopt, std::nullopt};
-    square.color = looseCode(values[first + 2], colorFromCode);
-    square.occupant = looseCode(values[first + 3], occupantFromCode);
-    return square;
+    return LooseSquare{.index = *index,
+                       .picture = pictureName(values[first + 1]),
+                       .color = looseCode(values[first + 2], colorFromCode),
+                       .occupant = looseCode(values[first + 3], occupantFromCode)};
 }
 
 } // namespace kelvor

@@ -22,8 +22,8 @@ std::optional<JournalValues> decodeRecord(std::string_view bytes);
 
 // One square of a record that passed every check: safe to write into the model.
 struct RecordedSquare {
-    int index;                        // 0..70
-    std::optional<std::string> image; // one of the six known names, or unset
+    Position index;
+    std::optional<std::string> picture; // one of the six known names, or unset
     SquareColor color;
     Occupant occupant;
 };
@@ -40,13 +40,20 @@ struct MoveRecord {
 // picture other than its own).
 std::optional<MoveRecord> checkMoveRecord(const JournalValues& values);
 
+// One field of a loose record: whether it fits its cell, and if so the
+// value to write there (unset included, as an empty line unsets the cell).
+template <typename T> struct LooseField {
+    bool fits = false;
+    std::optional<T> value;
+};
+
 // One square's half of a record (values first..first+3) where its index is an
-// entry 0..70; fields that do not fit their cell are left out.
+// entry 0..70; a field that does not fit its cell says so.
 struct LooseSquare {
-    int index;
-    std::optional<std::optional<std::string>> image;
-    std::optional<std::optional<SquareColor>> color;
-    std::optional<std::optional<Occupant>> occupant;
+    Position index;
+    LooseField<std::string> picture;
+    LooseField<SquareColor> color;
+    LooseField<Occupant> occupant;
 };
 std::optional<LooseSquare> looseSquare(const JournalValues& values, int first);
 

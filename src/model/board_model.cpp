@@ -7,70 +7,63 @@ namespace kelvor {
 namespace {
 
 template <typename T>
-std::optional<T> cell(const std::array<std::optional<T>, EntryCount>& cells, int entry) {
-    return isEntry(entry) ? cells[entry] : std::nullopt;
+std::optional<T> cell(const std::array<std::optional<T>, EntryCount>& cells, Position entry) {
+    return cells[entry.number()];
 }
 
 template <typename T>
-void write(std::array<std::optional<T>, EntryCount>& cells, int entry, std::optional<T> value) {
-    if (isEntry(entry)) {
-        cells[entry] = std::move(value);
-    }
-}
-
-void writeRegister(std::optional<int>& moveRegister, int entry) {
-    if (isEntry(entry)) {
-        moveRegister = entry;
-    }
+void write(std::array<std::optional<T>, EntryCount>& cells, Position entry,
+           std::optional<T> value) {
+    cells[entry.number()] = std::move(value);
 }
 
 } // namespace
 
-std::optional<int> BoardModel::squareId(int entry) const {
+std::optional<int> BoardModel::squareId(Position entry) const {
     return cell(squareId_, entry);
 }
 
-std::optional<SquareColor> BoardModel::squareColor(int entry) const {
+std::optional<SquareColor> BoardModel::squareColor(Position entry) const {
     return cell(squareColor_, entry);
 }
 
-std::optional<Occupant> BoardModel::squareOccupant(int entry) const {
+std::optional<Occupant> BoardModel::squareOccupant(Position entry) const {
     return cell(squareOccupant_, entry);
 }
 
-std::optional<std::string> BoardModel::squareImage(int entry) const {
-    return cell(squareImage_, entry);
+std::optional<std::string> BoardModel::squarePicture(Position entry) const {
+    return cell(squarePicture_, entry);
 }
 
-void BoardModel::identifySquare(int entry) {
-    write(squareId_, entry, std::optional(entry));
+void BoardModel::identifySquare(Position entry) {
+    write(squareId_, entry, std::optional(entry.number()));
 }
 
-void BoardModel::setSquareColor(int entry, std::optional<SquareColor> color) {
+void BoardModel::setSquareColor(Position entry, std::optional<SquareColor> color) {
     write(squareColor_, entry, color);
 }
 
-void BoardModel::setSquareOccupant(int entry, std::optional<Occupant> occupant) {
+void BoardModel::setSquareOccupant(Position entry, std::optional<Occupant> occupant) {
     write(squareOccupant_, entry, occupant);
 }
 
-void BoardModel::setSquareImage(int entry, std::optional<std::string> image) {
-    write(squareImage_, entry, std::move(image));
+void BoardModel::setSquarePicture(Position entry, std::optional<std::string> picture) {
+    write(squarePicture_, entry, std::move(picture));
 }
 
-void BoardModel::setSquare(int entry, std::optional<std::string> image, SquareColor color,
+void BoardModel::setSquare(Position entry, std::optional<std::string> picture, SquareColor color,
                            Occupant occupant) {
-    setSquareImage(entry, std::move(image));
+    setSquarePicture(entry, std::move(picture));
     setSquareColor(entry, color);
     setSquareOccupant(entry, occupant);
 }
 
-void BoardModel::setMoveFrom(int entry) {
-    writeRegister(moveFrom_, entry);
+void BoardModel::setMoveFrom(Position entry) {
+    moveFrom_ = entry;
 }
 
-void BoardModel::setMoveTo(int entry) {
-    writeRegister(moveTo_, entry);
+void BoardModel::setMoveTo(Position entry) {
+    moveTo_ = entry;
 }
 
 } // namespace kelvor

@@ -20,9 +20,9 @@ constexpr std::array<PaletteSlot, 6> Slots = {{
 
 } // namespace
 
-const PaletteSlot& paletteSlot(int entry) {
-    assert(isPaletteSlot(entry));
-    return Slots[entry - FirstPaletteSlot];
+const PaletteSlot& paletteSlot(Position entry) {
+    assert(entry.isPaletteEntry());
+    return Slots[entry.number() - FirstPaletteSlot];
 }
 
 } // namespace kelvor

@@ -13,11 +13,11 @@ namespace kelvor {
 struct PaletteSlot {
     Occupant occupant;
     SquareColor color;
-    std::string_view image;
+    std::string_view picture;
     int leftTwips;
     int topTwips;
 };
 
-const PaletteSlot& paletteSlot(int entry); // entry in 64..69
+const PaletteSlot& paletteSlot(Position entry); // a palette entry
 
 } // namespace kelvor

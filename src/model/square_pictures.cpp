@@ -31,33 +31,19 @@ const SquarePicture* pictureFor(Occupant occupant, SquareColor color) {
 
 const SquarePicture* pictureNamed(std::string_view name) {
     const auto found = std::ranges::find_if(Pictures, [&](const SquarePicture& picture) {
-        return equalsIgnoringCase(picture.fileName, name);
+        return equalsIgnoringCase(picture.name, name);
     });
     return found == Pictures.end() ? nullptr : &*found;
 }
 
-std::string_view imageFor(Occupant occupant, SquareColor color) {
+std::string_view pictureNameFor(Occupant occupant, SquareColor color) {
     const SquarePicture* picture = pictureFor(occupant, color);
-    return picture ? picture->fileName : std::string_view();
+    return picture ? picture->name : std::string_view();
 }
 
-std::optional<std::string_view> knownImageName(std::string_view name) {
+std::optional<std::string_view> knownPictureName(std::string_view name) {
     const SquarePicture* picture = pictureNamed(name);
-    return picture ? std::optional(picture->fileName) : std::nullopt;
-}
-
-namespace {
-
-// ASCII letters only: the locale's tolower leaves 'I' alone under Turkish
-// rules, and bytes of other names are compared as they are.
-constexpr char foldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return foldAscii(x) == foldAscii(y); });
+    return picture ? std::optional(picture->name) : std::nullopt;
 }
 
 } // namespace kelvor

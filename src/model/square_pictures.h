@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ascii_case.h"
 #include "codes.h"
 
 #include <optional>
@@ -8,10 +9,11 @@
 
 namespace kelvor {
 
-// One of the six square pictures: the file the program reads it from, the
-// square colour and occupant it shows, and what it shows in words.
+// One of the six square pictures: its name (that of the file the program
+// reads it from), the square colour and occupant it shows, and what it shows
+// in words.
 struct SquarePicture {
-    std::string_view fileName;
+    std::string_view name;
     SquareColor color;
     Occupant occupant;
     std::string_view subject;
@@ -23,18 +25,14 @@ std::span<const SquarePicture> squarePictures();
 // The picture for an occupant on a colour.
 const SquarePicture* pictureFor(Occupant occupant, SquareColor color);
 
-// The picture whose file name matches `name` regardless of letter case.
+// The picture whose name matches `name` regardless of letter case.
 const SquarePicture* pictureNamed(std::string_view name);
 
-// The file name of the picture for an occupant on a colour.
-std::string_view imageFor(Occupant occupant, SquareColor color);
+// The name of the picture for an occupant on a colour.
+std::string_view pictureNameFor(Occupant occupant, SquareColor color);
 
-// The file name, in the program's own spelling, of the picture that `name`
+// The name, in the program's own spelling, of the picture that `name`
 // names regardless of letter case.
-std::optional<std::string_view> knownImageName(std::string_view name);
-
-// Compares ASCII letters without regard to case, as file names on the
-// program's original file system compared; the same under every locale.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+std::optional<std::string_view> knownPictureName(std::string_view name);
 
 } // namespace kelvor

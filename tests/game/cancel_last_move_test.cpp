@@ -27,7 +27,7 @@ class CancelLastMove : public GameFixture {
 std::vector<std::pair<int, std::string>> restored(const CancelOutcome& outcome) {
     std::vector<std::pair<int, std::string>> squares;
     for (const RestoredSquare& square : outcome.restored) {
-        squares.emplace_back(square.square, square.picture);
+        squares.emplace_back(square.square.number(), square.picture);
     }
     return squares;
 }
@@ -56,7 +56,7 @@ TEST_F(CancelLastMove, RightAfterStartGameChangesNothing) {
     cancel();
     EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(occupants(model), occupants(before));
-    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(pictureNames(model), pictureNames(before));
 }
 
 TEST_F(CancelLastMove, TakesBackAStepAndRepeatsTheSameRestoreWhenPressedAgain) {
@@ -67,7 +67,7 @@ TEST_F(CancelLastMove, TakesBackAStepAndRepeatsTheSameRestoreWhenPressedAgain) {
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
     EXPECT_EQ(occupants(model), occupants(before));
-    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(pictureNames(model), pictureNames(before));
     EXPECT_EQ(colors(model), colors(before));
     EXPECT_EQ(model.moveFrom(), 9);
     EXPECT_EQ(model.moveTo(), 17);
@@ -124,7 +124,7 @@ TEST_F(CancelLastMove, WorksInALaterRunOnHiddenSquares) {
     nextGame.cancelLastMove(nextView);
 
     EXPECT_THAT(nextView.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(nextModel.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(nextModel.squarePicture(9), "YellowB.bmp");
     EXPECT_EQ(nextModel.occupant(9), Occupant::Yellow);
     EXPECT_EQ(nextModel.moveTo(), 17);
 }
@@ -138,7 +138,7 @@ TEST_F(CancelLastMove, IgnoresTheRecordOfACaptureAfterAPaletteDropForItsPictureC
     cancel();
     EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(occupants(model), occupants(before));
-    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(pictureNames(model), pictureNames(before));
 }
 
 TEST_F(CancelLastMove, UndoesACaptureFromAPaletteSlotWhoseRecordAgreesWithTheBoard) {
@@ -147,12 +147,12 @@ TEST_F(CancelLastMove, UndoesACaptureFromAPaletteSlotWhoseRecordAgreesWithTheBoa
     dir.write("LastMove.dat", " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 2 \r\n");
     reopenJournal();
     cancel();
-    // The slot had no image name: the model gets it back unset and its view keeps its picture.
+    // The slot had no picture name: the model gets it back unset and its view keeps its picture.
     EXPECT_THAT(view.calls, ElementsAre("show 49 WhiteR.bmp"));
     EXPECT_EQ(model.occupant(64), Occupant::Yellow);
-    EXPECT_FALSE(model.squareImage(64).has_value());
+    EXPECT_FALSE(model.squarePicture(64).has_value());
     EXPECT_EQ(model.occupant(49), Occupant::White);
-    EXPECT_EQ(model.squareImage(49), "WhiteR.bmp");
+    EXPECT_EQ(model.squarePicture(49), "WhiteR.bmp");
 }
 
 TEST_F(CancelLastMove, NeverChangesAColourOfTheBoard) {
@@ -185,7 +185,7 @@ TEST_F(CancelLastMove, AcceptsPictureNamesInAnyLetterCaseButUsesItsOwnSpelling) 
     reopenJournal();
     cancel();
     EXPECT_THAT(view.calls, ElementsAre("show 9 YellowB.bmp", "show 17 board2.bmp"));
-    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(model.squarePicture(9), "YellowB.bmp");
 }
 
 TEST_F(CancelLastMove, TakesBackThisRunsOwnMoveEvenAfterAnotherCopyWroteTheFile) {
@@ -229,7 +229,7 @@ TEST_F(CancelLastMove, ARecordNamingOneSquareTwiceLeavesTheSecondHalfsValues) {
     EXPECT_EQ(restored(cancel()), (Restored{{9, "WhiteB.bmp"}}));
     EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 9 WhiteB.bmp"));
     EXPECT_EQ(model.occupant(9), Occupant::White);
-    EXPECT_EQ(model.squareImage(9), "WhiteB.bmp");
+    EXPECT_EQ(model.squarePicture(9), "WhiteB.bmp");
     EXPECT_EQ(model.moveFrom(), 9);
     EXPECT_EQ(model.moveTo(), 9);
 }

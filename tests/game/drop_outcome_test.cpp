@@ -73,10 +73,13 @@ TEST_F(DropOutcomeEdges, ASquareWithoutAColourRefusesTheMove) {
     EXPECT_EQ(model.occupant(17), Occupant::None);
 }
 
+// Numbers outside the entries make no position at all (see position_test.cpp).
 TEST_F(DropOutcomeEdges, EntriesWithoutAViewAreNoSquares) {
-    for (const Move move : {Move{70, 17}, Move{9, 70}, Move{-1, 17}, Move{9, 99}}) {
+    for (const Move move :
+         {Move{SpareEntry, 17}, Move{9, SpareEntry}, Move{SpareEntry, SpareEntry}}) {
         const DropOutcome outcome = game.dropPiece(view, move);
-        EXPECT_EQ(outcome.refusal, Refusal::NotASquare) << move.from << " onto " << move.to;
+        EXPECT_EQ(outcome.refusal, Refusal::NotASquare)
+            << move.from.number() << " onto " << move.to.number();
     }
 }
 

@@ -25,9 +25,9 @@ TEST_F(DropRules, YellowStepsOntoAnEmptySquareOfTheOtherColour) {
     EXPECT_EQ(journalBytes(), StepRecord9To17);
     EXPECT_THAT(view.calls, ElementsAre("show 9 board3.bmp", "show 17 YellowR.bmp"));
     EXPECT_EQ(model.occupant(9), Occupant::None);
-    EXPECT_EQ(model.squareImage(9), "board3.bmp");
+    EXPECT_EQ(model.squarePicture(9), "board3.bmp");
     EXPECT_EQ(model.occupant(17), Occupant::Yellow);
-    EXPECT_EQ(model.squareImage(17), "YellowR.bmp");
+    EXPECT_EQ(model.squarePicture(17), "YellowR.bmp");
     EXPECT_EQ(model.squareColor(9), SquareColor::Black);
     EXPECT_EQ(model.squareColor(17), SquareColor::Red);
     EXPECT_EQ(model.moveFrom(), 9);
@@ -49,14 +49,14 @@ TEST_F(DropRules, AfterAStepOrACaptureEachSquareShowsWhatTheModelRecords) {
     for (const Move move : {Move{9, 17}, Move{0, 54}}) {
         view.calls.clear();
         game.dropPiece(view, move);
-        EXPECT_THAT(
-            view.calls,
-            ElementsAre("show " + std::to_string(move.from) + " " + *model.squareImage(move.from),
-                        "show " + std::to_string(move.to) + " " + *model.squareImage(move.to)));
-        EXPECT_EQ(model.squareImage(move.from),
-                  imageFor(Occupant::None, *model.squareColor(move.from)));
-        EXPECT_EQ(model.squareImage(move.to),
-                  imageFor(Occupant::Yellow, *model.squareColor(move.to)));
+        EXPECT_THAT(view.calls, ElementsAre("show " + std::to_string(move.from.number()) + " " +
+                                                *model.squarePicture(move.from),
+                                            "show " + std::to_string(move.to.number()) + " " +
+                                                *model.squarePicture(move.to)));
+        EXPECT_EQ(model.squarePicture(move.from),
+                  pictureNameFor(Occupant::None, *model.squareColor(move.from)));
+        EXPECT_EQ(model.squarePicture(move.to),
+                  pictureNameFor(Occupant::Yellow, *model.squareColor(move.to)));
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(DropRules, AFarCaptureReplacesTheOpposingPiece) {
     EXPECT_THAT(view.calls, ElementsAre("show 0 board3.bmp", "show 54 YellowB.bmp"));
     EXPECT_EQ(model.occupant(0), Occupant::None);
     EXPECT_EQ(model.occupant(54), Occupant::Yellow);
-    EXPECT_EQ(model.squareImage(54), "YellowB.bmp");
+    EXPECT_EQ(model.squarePicture(54), "YellowB.bmp");
     EXPECT_EQ(journalBytes(),
               " 0 \r\nYellowB.bmp\r\n 5 \r\n 1 \r\n 54 \r\nWhiteB.bmp\r\n 5 \r\n 2 \r\n");
 }
@@ -102,7 +102,7 @@ TEST_P(RejectedDrop, LeavesModelViewsAndJournalAsTheyWere) {
     EXPECT_EQ(journalBytes(), journalBefore);
     EXPECT_EQ(occupants(model), occupants(before));
     EXPECT_EQ(colors(model), colors(before));
-    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(pictureNames(model), pictureNames(before));
     // Every drop that gets past the winner test records its squares.
     EXPECT_EQ(model.moveFrom(), r.from);
     EXPECT_EQ(model.moveTo(), r.to);
@@ -166,7 +166,7 @@ TEST_F(DropRules, PaletteDropOntoAnEmptySquarePlacesAPieceAndRecordsNothing) {
 
     EXPECT_THAT(view.calls, ElementsAre("show 64 YellowR.bmp", "show 17 YellowR.bmp"));
     EXPECT_EQ(model.occupant(17), Occupant::Yellow);
-    EXPECT_EQ(model.squareImage(17), "board2.bmp");
+    EXPECT_EQ(model.squarePicture(17), "board2.bmp");
     EXPECT_EQ(journalBytes(), journalBefore);
 }
 
@@ -175,12 +175,12 @@ TEST_F(DropRules, PaletteDropOntoAnOpponentGoesOnToACapture) {
 
     EXPECT_THAT(view.calls, ElementsAre("show 64 YellowR.bmp", "show 49 YellowR.bmp",
                                         "show 64 board2.bmp", "show 49 YellowR.bmp"));
-    // The record shows both squares after the palette step; the slot has no image name yet.
+    // The record shows both squares after the palette step; the slot has no picture name yet.
     EXPECT_EQ(journalBytes(), " 64 \r\n\r\n 10 \r\n 1 \r\n 49 \r\nWhiteR.bmp\r\n 10 \r\n 1 \r\n");
     EXPECT_EQ(model.occupant(64), Occupant::None);
-    EXPECT_EQ(model.squareImage(64), "board2.bmp");
+    EXPECT_EQ(model.squarePicture(64), "board2.bmp");
     EXPECT_EQ(model.occupant(49), Occupant::Yellow);
-    EXPECT_EQ(model.squareImage(49), "YellowR.bmp");
+    EXPECT_EQ(model.squarePicture(49), "YellowR.bmp");
 }
 
 TEST_F(DropRules, PaletteEmptySlotClearsASquareOfItsColour) {
@@ -189,7 +189,7 @@ TEST_F(DropRules, PaletteEmptySlotClearsASquareOfItsColour) {
 
     EXPECT_THAT(view.calls, ElementsAre("show 67 Board3.bmp", "show 0 Board3.bmp"));
     EXPECT_EQ(model.occupant(0), Occupant::None);
-    EXPECT_EQ(model.squareImage(0), "YellowB.bmp");
+    EXPECT_EQ(model.squarePicture(0), "YellowB.bmp");
     EXPECT_EQ(journalBytes(), journalBefore);
 }
 
@@ -200,10 +200,10 @@ TEST_F(DropRules, PaletteDropOntoTheOtherColourDoesNothing) {
     EXPECT_EQ(occupants(model), occupants(before));
 }
 
+// Numbers outside 0..70 make no position, so no such drop can be asked for.
 TEST_F(DropRules, DropsOutsideTheViewsAreIgnored) {
     const BoardModel before = model;
-    for (auto [from, to] :
-         {std::pair{70, 17}, std::pair{9, 70}, std::pair{-1, 17}, std::pair{9, 99}}) {
+    for (auto [from, to] : {std::pair{SpareEntry, 17}, std::pair{9, SpareEntry}}) {
         game.dropPiece(view, {from, to});
     }
     EXPECT_THAT(view.calls, IsEmpty());

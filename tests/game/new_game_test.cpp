@@ -62,8 +62,8 @@ TEST_F(GameFixture, StartGameSetsUpTheStartPositionWithPictures) {
     for (int i = 0; i < 64; ++i) {
         EXPECT_EQ(model.squareId(i), i);
         EXPECT_EQ(model.squareColor(i), checkerboardColor(i));
-        const std::string image(imageFor(model.occupant(i), checkerboardColor(i)));
-        EXPECT_EQ(model.squareImage(i), image);
+        const std::string image(pictureNameFor(model.occupant(i), checkerboardColor(i)));
+        EXPECT_EQ(model.squarePicture(i), image);
         EXPECT_NE(std::ranges::find(view.calls, "visible " + std::to_string(i)), view.calls.end());
         EXPECT_NE(std::ranges::find(view.calls, "show " + std::to_string(i) + " " + image),
                   view.calls.end());
@@ -71,9 +71,9 @@ TEST_F(GameFixture, StartGameSetsUpTheStartPositionWithPictures) {
     EXPECT_EQ(model.squareColor(0), SquareColor::Black);
     EXPECT_EQ(model.squareColor(7), SquareColor::Red);
     EXPECT_EQ(model.squareColor(63), SquareColor::Black);
-    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
-    EXPECT_EQ(model.squareImage(17), "board2.bmp");
-    EXPECT_EQ(model.squareImage(49), "WhiteR.bmp");
+    EXPECT_EQ(model.squarePicture(9), "YellowB.bmp");
+    EXPECT_EQ(model.squarePicture(17), "board2.bmp");
+    EXPECT_EQ(model.squarePicture(49), "WhiteR.bmp");
 }
 
 TEST_F(GameFixture, StartGameFillsThePaletteWithoutTouchingItsViewsOrImages) {
@@ -82,7 +82,7 @@ TEST_F(GameFixture, StartGameFillsThePaletteWithoutTouchingItsViewsOrImages) {
         EXPECT_EQ(model.squareOccupant(slot), paletteSlot(slot).occupant) << slot;
         EXPECT_EQ(model.squareColor(slot), paletteSlot(slot).color) << slot;
         EXPECT_EQ(model.squareId(slot), slot);
-        EXPECT_FALSE(model.squareImage(slot).has_value());
+        EXPECT_FALSE(model.squarePicture(slot).has_value());
         for (const std::string& call : view.calls) {
             std::string named = " ";
             named += std::to_string(slot);
@@ -95,7 +95,7 @@ TEST_F(GameFixture, StartGameFillsThePaletteWithoutTouchingItsViewsOrImages) {
     EXPECT_EQ(model.squareColor(69), SquareColor::Black);
     // The spare entry is never written.
     EXPECT_FALSE(model.squareId(70) || model.squareColor(70) || model.squareOccupant(70) ||
-                 model.squareImage(70));
+                 model.squarePicture(70));
 }
 
 TEST_F(GameFixture, StartGameWritesTheJournalFirstAndChangesNothingUntilTheMessageIsDismissed) {
@@ -108,7 +108,7 @@ TEST_F(GameFixture, StartGameWritesTheJournalFirstAndChangesNothingUntilTheMessa
     EXPECT_EQ(game.beginNewGame(), "WHITE moves first.");
     EXPECT_EQ(journalBytes().substr(0, 6), " 99 \r\n");
     EXPECT_EQ(boardRows(model), boardRows(before));
-    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(pictureNames(model), pictureNames(before));
     EXPECT_TRUE(view.calls.empty());
 
     game.setUpNewGame(view);
@@ -140,7 +140,7 @@ TEST_F(GameFixture, PresetHidesTheBoardAndRecordsNoImageNames) {
     for (int i = 0; i < 64; ++i) {
         EXPECT_EQ(model.squareId(i), i);
         EXPECT_EQ(model.squareColor(i), checkerboardColor(i));
-        EXPECT_FALSE(model.squareImage(i).has_value());
+        EXPECT_FALSE(model.squarePicture(i).has_value());
         EXPECT_NE(std::ranges::find(view.calls, "hidden " + std::to_string(i)), view.calls.end());
     }
     EXPECT_EQ(std::ranges::count_if(view.calls,

@@ -57,7 +57,7 @@ TEST_P(HostileJournal, IsIgnoredAsAWhole) {
     EXPECT_THAT(view.calls, IsEmpty());
     EXPECT_EQ(occupants(model), occupants(before));
     EXPECT_EQ(colors(model), colors(before));
-    EXPECT_EQ(images(model), images(before));
+    EXPECT_EQ(pictureNames(model), pictureNames(before));
     EXPECT_EQ(model.moveFrom(), before.moveFrom());
     EXPECT_EQ(model.moveTo(), before.moveTo());
     EXPECT_EQ(dir.read("LastMove.dat"), GetParam().bytes); // and never rewritten
@@ -134,7 +134,7 @@ TEST_F(GameFixture, ARecordFollowedByMegabytesOfNoiseStillCounts) {
     bytes.append(50u << 20, 'x');
     dir.write("LastMove.dat", bytes);
     game.cancelLastMove(view);
-    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(model.squarePicture(9), "YellowB.bmp");
     EXPECT_EQ(model.moveTo(), 17);
 }
 

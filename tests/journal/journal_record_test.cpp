@@ -14,7 +14,7 @@ namespace {
 TEST(JournalRecord, NumbersArePaddedNamesAreBareUnsetCellsAreEmptyLines) {
     BoardModel model;
     model.setMoveFrom(9);
-    model.setSquareImage(9, "YellowB.bmp");
+    model.setSquarePicture(9, "YellowB.bmp");
     model.setSquareColor(9, SquareColor::Black);
     model.setSquareOccupant(9, Occupant::Yellow);
     // moveTo unset: its line is empty and its fields are those of square 0.
@@ -32,16 +32,17 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
     // A square as the program can hold it: its own colour, and the picture of
     // that colour and the occupant; a palette slot as a new game leaves it.
     const auto hold = [&model](int i, Occupant occupant) {
-        if (isPaletteSlot(i)) {
+        if (Position(i).isPaletteEntry()) {
             model.setSquareColor(i, paletteSlot(i).color);
             model.setSquareOccupant(i, paletteSlot(i).occupant);
-            model.setSquareImage(i, std::nullopt);
+            model.setSquarePicture(i, std::nullopt);
             return;
         }
-        const SquareColor color = isBoardSquare(i) ? checkerboardColor(i) : SquareColor::Red;
+        const SquareColor color =
+            Position(i).isBoardSquare() ? checkerboardColor(i) : SquareColor::Red;
         model.setSquareColor(i, color);
         model.setSquareOccupant(i, occupant);
-        model.setSquareImage(i, std::string(imageFor(occupant, color)));
+        model.setSquarePicture(i, std::string(pictureNameFor(occupant, color)));
     };
     for (int from : {0, 9, 17, 63, 64, 70}) {
         for (int to : {1, 17, 54, 69}) {
@@ -57,11 +58,11 @@ TEST(JournalRecord, EveryRecordTheProgramWritesReadsBackAsAMove) {
             const auto record = checkMoveRecord(*values);
             ASSERT_TRUE(record) << from << " " << to;
             EXPECT_EQ(record->from.index, from);
-            EXPECT_EQ(record->from.image, model.squareImage(from));
+            EXPECT_EQ(record->from.picture, model.squarePicture(from));
             EXPECT_EQ(record->from.color, model.squareColor(from));
             EXPECT_EQ(record->from.occupant, model.squareOccupant(from));
             EXPECT_EQ(record->to.index, to);
-            EXPECT_EQ(record->to.image, model.squareImage(to));
+            EXPECT_EQ(record->to.picture, model.squarePicture(to));
             EXPECT_EQ(record->to.color, model.squareColor(to));
             EXPECT_EQ(record->to.occupant, model.squareOccupant(to));
         }

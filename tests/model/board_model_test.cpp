@@ -3,52 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 
 namespace kelvor {
 namespace {
-
-// A model with cells set at both ends of the entries and both registers set.
-BoardModel someModel() {
-    BoardModel model;
-    for (int entry : {0, 63, SpareEntry}) {
-        model.identifySquare(entry);
-        model.setSquare(entry, "YellowB.bmp", SquareColor::Black, Occupant::Yellow);
-    }
-    model.setMoveFrom(9);
-    model.setMoveTo(17);
-    return model;
-}
-
-class EntryOutsideTheModel : public ::testing::TestWithParam<int> {};
-
-TEST_P(EntryOutsideTheModel, ReadsUnsetAndChangesNothingWhenWritten) {
-    const int entry = GetParam();
-    BoardModel model = someModel();
-    const BoardModel before = model;
-
-    model.identifySquare(entry);
-    model.setSquare(entry, "WhiteR.bmp", SquareColor::Red, Occupant::White);
-    model.setSquareImage(entry, std::nullopt);
-    model.setSquareColor(entry, std::nullopt);
-    model.setSquareOccupant(entry, std::nullopt);
-    model.setMoveFrom(entry);
-    model.setMoveTo(entry);
-
-    EXPECT_EQ(model, before);
-    EXPECT_EQ(model.moveFrom(), 9);
-    EXPECT_EQ(model.moveTo(), 17);
-    EXPECT_EQ(model.squareId(entry), std::nullopt);
-    EXPECT_EQ(model.squareColor(entry), std::nullopt);
-    EXPECT_EQ(model.squareOccupant(entry), std::nullopt);
-    EXPECT_EQ(model.squareImage(entry), std::nullopt);
-    EXPECT_EQ(model.occupant(entry), Occupant::None);
-}
-
-// Just outside both ends, the journal's game-start marker, and the extremes.
-INSTANTIATE_TEST_SUITE_P(Entries, EntryOutsideTheModel,
-                         ::testing::Values(-1, EntryCount, NoMoveMarker, INT_MIN, INT_MAX));
 
 TEST(BoardModel, EveryEntryFromZeroToSeventyHasItsOwnCells) {
     BoardModel model;
@@ -63,7 +21,7 @@ TEST(BoardModel, EveryEntryFromZeroToSeventyHasItsOwnCells) {
         EXPECT_EQ(model.occupant(entry), entry % 2 == 0 ? Occupant::White : Occupant::Yellow);
     }
     EXPECT_EQ(model.moveFrom(), SpareEntry);
-    EXPECT_EQ(model.moveToIndex(), 0);
+    EXPECT_EQ(model.moveToOrFirst(), 0);
 }
 
 // The numbers the journal writes for colours and occupants, and nothing else.

@@ -25,7 +25,7 @@ class PictureLookup : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureLookup, OccupantAndColourGiveTheFileAndTheFileGivesThemBack) {
     const PictureCase& c = GetParam();
-    EXPECT_EQ(imageFor(c.occupant, c.color), c.fileName);
+    EXPECT_EQ(pictureNameFor(c.occupant, c.color), c.fileName);
     const SquarePicture* byName = pictureNamed(c.fileName);
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(byName->occupant, c.occupant);
@@ -47,7 +47,7 @@ TEST(SquarePictures, EveryOccupantAndColourHasItsOwnPictureAndSubject) {
     std::set<std::string_view> files;
     std::set<std::string_view> subjects;
     for (const SquarePicture& picture : squarePictures()) {
-        files.insert(picture.fileName);
+        files.insert(picture.name);
         subjects.insert(picture.subject);
     }
     EXPECT_EQ(files.size(), 6u);
@@ -56,11 +56,11 @@ TEST(SquarePictures, EveryOccupantAndColourHasItsOwnPictureAndSubject) {
 }
 
 TEST(SquarePictures, NamesMatchWithoutRegardToLetterCase) {
-    EXPECT_EQ(knownImageName("BOARD2.BMP"), std::optional<std::string_view>("board2.bmp"));
-    EXPECT_EQ(knownImageName("yellowb.bmp"), std::optional<std::string_view>("YellowB.bmp"));
-    EXPECT_EQ(knownImageName("YellowB.bm"), std::nullopt);
-    EXPECT_EQ(knownImageName("logo.bmp"), std::nullopt);
-    EXPECT_EQ(knownImageName(""), std::nullopt);
+    EXPECT_EQ(knownPictureName("BOARD2.BMP"), std::optional<std::string_view>("board2.bmp"));
+    EXPECT_EQ(knownPictureName("yellowb.bmp"), std::optional<std::string_view>("YellowB.bmp"));
+    EXPECT_EQ(knownPictureName("YellowB.bm"), std::nullopt);
+    EXPECT_EQ(knownPictureName("logo.bmp"), std::nullopt);
+    EXPECT_EQ(knownPictureName(""), std::nullopt);
 }
 
 // Under Turkish rules the C library lowers 'I' to a dotless i, or not at all.
@@ -68,8 +68,8 @@ TEST(SquarePictures, NamesMatchTheSameWayUnderATurkishLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
         << "the locale tr_TR.UTF-8 is missing; scripts/install-deps.sh test generates it";
-    EXPECT_EQ(knownImageName("WHITEB.BMP"), std::optional<std::string_view>("WhiteB.bmp"));
-    EXPECT_EQ(knownImageName("whiter.bmp"), std::optional<std::string_view>("WhiteR.bmp"));
+    EXPECT_EQ(knownPictureName("WHITEB.BMP"), std::optional<std::string_view>("WhiteB.bmp"));
+    EXPECT_EQ(knownPictureName("whiter.bmp"), std::optional<std::string_view>("WhiteR.bmp"));
     EXPECT_TRUE(equalsIgnoringCase("WHITEB.BMP", "WhiteB.bmp"));
     // Only ASCII letters fold: Latin-1 u-umlaut and U-umlaut stay apart.
     EXPECT_FALSE(equalsIgnoringCase("lat\xfcn", "LAT\xdcN"));
@@ -77,8 +77,8 @@ TEST(SquarePictures, NamesMatchTheSameWayUnderATurkishLocale) {
 }
 
 TEST(SquarePictures, CodesOutsideTheTableHaveNoPicture) {
-    EXPECT_EQ(imageFor(Occupant::None, static_cast<SquareColor>(0)), "");
-    EXPECT_EQ(imageFor(static_cast<Occupant>(3), SquareColor::Red), "");
+    EXPECT_EQ(pictureNameFor(Occupant::None, static_cast<SquareColor>(0)), "");
+    EXPECT_EQ(pictureNameFor(static_cast<Occupant>(3), SquareColor::Red), "");
     EXPECT_EQ(pictureFor(Occupant::Yellow, static_cast<SquareColor>(7)), nullptr);
 }
 

@@ -93,8 +93,8 @@ struct Progress {
 
 class CountingView : public BoardView {
   public:
-    void showPicture(int, const std::string&) override { ++pictures; }
-    void setSquareVisible(int, bool) override {}
+    void showPicture(Position, const std::string&) override { ++pictures; }
+    void setSquareVisible(Position, bool) override {}
     int pictures = 0;
 };
 
@@ -192,13 +192,13 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
             EXPECT_EQ(view.pictures, 0) << "kill " << kill;
             EXPECT_EQ(occupants(model), occupants(before)) << "kill " << kill;
         } else {
-            for (const int square : {*entry.model.moveFrom(), *entry.model.moveTo()}) {
+            for (const Position square : {*entry.model.moveFrom(), *entry.model.moveTo()}) {
                 EXPECT_EQ(model.squareOccupant(square), entry.model.squareOccupant(square))
-                    << "kill " << kill << ", square " << square;
-                EXPECT_EQ(model.squareImage(square), entry.model.squareImage(square))
-                    << "kill " << kill << ", square " << square;
+                    << "kill " << kill << ", square " << square.number();
+                EXPECT_EQ(model.squarePicture(square), entry.model.squarePicture(square))
+                    << "kill " << kill << ", square " << square.number();
                 EXPECT_EQ(model.squareColor(square), entry.model.squareColor(square))
-                    << "kill " << kill << ", square " << square;
+                    << "kill " << kill << ", square " << square.number();
             }
             EXPECT_EQ(model.moveFrom(), entry.model.moveFrom());
             EXPECT_EQ(model.moveTo(), entry.model.moveTo());

@@ -43,19 +43,19 @@ constexpr std::uint64_t DefaultSeed = 20240611;
 // What the screen shows, as far as the game tells it.
 class ShadowView : public BoardView {
   public:
-    void showPicture(int square, const std::string& fileName) override {
-        if (!hasView(square)) {
-            fault = "picture shown on view " + std::to_string(square);
+    void showPicture(Position square, const std::string& fileName) override {
+        if (!square.hasView()) {
+            fault = "picture shown on view " + std::to_string(square.number());
             return;
         }
-        picture[square] = fileName;
+        picture[square.number()] = fileName;
     }
-    void setSquareVisible(int square, bool visible) override {
-        if (!hasView(square)) {
-            fault = "visibility set on view " + std::to_string(square);
+    void setSquareVisible(Position square, bool visible) override {
+        if (!square.hasView()) {
+            fault = "visibility set on view " + std::to_string(square.number());
             return;
         }
-        this->visible[square] = visible;
+        this->visible[square.number()] = visible;
     }
     // The winner line and the sound, as the board window gives them for a drop.
     void showOutcome(const DropOutcome& outcome) {
@@ -115,7 +115,7 @@ SquareColor otherColor(SquareColor color) {
 
 bool sameSquare(const BoardModel& a, const BoardModel& b, int i) {
     return a.squareId(i) == b.squareId(i) && a.squareColor(i) == b.squareColor(i) &&
-           a.squareOccupant(i) == b.squareOccupant(i) && a.squareImage(i) == b.squareImage(i);
+           a.squareOccupant(i) == b.squareOccupant(i) && a.squarePicture(i) == b.squarePicture(i);
 }
 
 std::string describe(const BoardModel& m, int i) {
@@ -124,7 +124,7 @@ std::string describe(const BoardModel& m, int i) {
         << ", colour " << (m.squareColor(i) ? std::to_string(codeOf(*m.squareColor(i))) : "-")
         << ", occupant "
         << (m.squareOccupant(i) ? std::to_string(codeOf(*m.squareOccupant(i))) : "-") << ", image "
-        << m.squareImage(i).value_or("-") << ")";
+        << m.squarePicture(i).value_or("-") << ")";
     return out.str();
 }
 
@@ -151,19 +151,20 @@ std::optional<std::string> name(const JournalValue& v);
 // picture other than that of its colour and occupant (a palette slot: other
 // than its own).
 bool contradictsTheBoard(const JournalValues& record, int first) {
-    const int i = number(record[first]).value_or(-1);
+    const auto i = Position::fromNumber(number(record[first]).value_or(-1));
     const auto color = colorFromCode(number(record[first + 2]).value_or(-1));
     const auto occupant = occupantFromCode(number(record[first + 3]).value_or(-1));
     const auto image = name(record[first + 1]);
-    if (isBoardSquare(i) && color != checkerboardColor(i)) {
+    if (i && i->isBoardSquare() && color != checkerboardColor(*i)) {
         return true;
     }
-    if (isPaletteSlot(i) && (color != paletteSlot(i).color ||
-                             (image && !equalsIgnoringCase(*image, paletteSlot(i).image)))) {
+    if (i && i->isPaletteEntry() &&
+        (color != paletteSlot(*i).color ||
+         (image && !equalsIgnoringCase(*image, paletteSlot(*i).picture)))) {
         return true;
     }
     return image &&
-           (!color || !occupant || !equalsIgnoringCase(*image, imageFor(*occupant, *color)));
+           (!color || !occupant || !equalsIgnoringCase(*image, pictureNameFor(*occupant, *color)));
 }
 
 std::optional<std::string> name(const JournalValue& v) {
@@ -178,7 +179,7 @@ bool isUnset(const JournalValue& v) {
 
 // Lines first+2..first+4 of a record against one square of the model.
 std::string fieldsMatch(const JournalValues& values, int first, const BoardModel& m, int index) {
-    const auto& image = m.squareImage(index);
+    const auto& image = m.squarePicture(index);
     const bool imageOk = image ? name(values[first + 1]) == *image : isUnset(values[first + 1]);
     const auto cellOk = [&](const JournalValue& v, const std::optional<int>& cell) {
         return cell ? number(v) == *cell : isUnset(v);
@@ -201,8 +202,8 @@ std::string recordHalfMatches(const JournalValues& values, int first, const Boar
     return fieldsMatch(values, first, m, index);
 }
 
-Occupant startOccupant(int square) {
-    const int row = rowOf(square);
+Occupant startOccupant(Position square) {
+    const int row = square.row();
     return row < 2 ? Occupant::Yellow : row >= BoardSide - 2 ? Occupant::White : Occupant::None;
 }
 
@@ -237,21 +238,21 @@ class RandomPlay : public ::testing::Test {
             if (model.squareId(i) != i) {
                 return "board id changed: " + describe(model, i);
             }
-            if (model.squareImage(i) && !knownImageName(*model.squareImage(i))) {
+            if (model.squarePicture(i) && !knownPictureName(*model.squarePicture(i))) {
                 return "board image is none of the six: " + describe(model, i);
             }
-            if (view.visible[i] && !knownImageName(view.picture[i])) {
+            if (view.visible[i] && !knownPictureName(view.picture[i])) {
                 return "visible square " + std::to_string(i) + " shows '" + view.picture[i] + "'";
             }
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot && newGameSeen; ++slot) {
             const PaletteSlot& p = paletteSlot(slot);
-            const auto& image = model.squareImage(slot);
+            const auto& image = model.squarePicture(slot);
             // A capture from the slot empties it; the palette step refills it.
             if (model.squareColor(slot) != p.color || model.squareId(slot) != slot ||
                 (model.squareOccupant(slot) != p.occupant &&
                  model.squareOccupant(slot) != Occupant::None) ||
-                (image && *image != imageFor(Occupant::None, p.color))) {
+                (image && *image != pictureNameFor(Occupant::None, p.color))) {
                 return "palette slot out of its range: " + describe(model, slot);
             }
         }
@@ -260,8 +261,8 @@ class RandomPlay : public ::testing::Test {
             return "the spare entry was written: " + describe(model, SpareEntry);
         }
         for (const auto& reg : {model.moveFrom(), model.moveTo()}) {
-            if (reg && !hasView(*reg)) {
-                return "a move register holds " + std::to_string(*reg);
+            if (reg && !reg->hasView()) {
+                return "a move register holds " + std::to_string(reg->number());
             }
         }
         return view.fault;
@@ -303,7 +304,7 @@ class RandomPlay : public ::testing::Test {
 
         // The palette step changes occupants before the rules look at their samples.
         BoardModel staged = before;
-        if (isPaletteSlot(s)) {
+        if (Position(s).isPaletteEntry()) {
             if (before.squareColor(t) != before.squareColor(s)) {
                 kind = "palette refused";
                 if (bytesAfter != bytesBefore) {
@@ -320,13 +321,14 @@ class RandomPlay : public ::testing::Test {
         const bool steps = a != Occupant::None && b == Occupant::None && bc != ac;
 
         if (!captures && !steps) {
-            kind = isPaletteSlot(s) ? "palette placement" : "rejected";
+            kind = Position(s).isPaletteEntry() ? "palette placement" : "rejected";
             if (bytesAfter != bytesBefore) {
                 return "a drop that moves nothing wrote the journal";
             }
             return othersUnchanged(staged, model, {});
         }
-        kind = std::string(isPaletteSlot(s) ? "palette " : "") + (captures ? "capture" : "step");
+        kind = std::string(Position(s).isPaletteEntry() ? "palette " : "") +
+               (captures ? "capture" : "step");
 
         // The journal reads back as the move just made: both squares before it.
         const auto values = journal.readValues();
@@ -350,18 +352,18 @@ class RandomPlay : public ::testing::Test {
         }
         const SquareColor landing = captures ? *ac : otherColor(*ac);
         if (model.occupant(s) != Occupant::None || model.squareColor(s) != ac ||
-            model.squareImage(s) != std::string(imageFor(Occupant::None, *ac))) {
+            model.squarePicture(s) != std::string(pictureNameFor(Occupant::None, *ac))) {
             return "the source is not left empty: " + describe(model, s);
         }
         if (model.occupant(t) != a || model.squareColor(t) != landing ||
-            model.squareImage(t) != std::string(imageFor(a, landing))) {
+            model.squarePicture(t) != std::string(pictureNameFor(a, landing))) {
             return "the target does not hold the moved piece: " + describe(model, t);
         }
-        if (!equalsIgnoringCase(view.picture[s], imageFor(Occupant::None, *ac)) ||
-            !equalsIgnoringCase(view.picture[t], imageFor(a, landing))) {
+        if (!equalsIgnoringCase(view.picture[s], pictureNameFor(Occupant::None, *ac)) ||
+            !equalsIgnoringCase(view.picture[t], pictureNameFor(a, landing))) {
             return "the two views show '" + view.picture[s] + "' and '" + view.picture[t] + "'";
         }
-        if (isBoardSquare(s) && isBoardSquare(t)) {
+        if (Position(s).isBoardSquare() && Position(t).isBoardSquare()) {
             const Occupant mover = a,
                            other = a == Occupant::Yellow ? Occupant::White : Occupant::Yellow;
             const int lost = captures ? 1 : 0;
@@ -404,7 +406,9 @@ class RandomPlay : public ::testing::Test {
         // Every record in this run is one the game wrote, so it names two entries.
         const int from = number((*record)[0]).value_or(-1);
         const int to = number((*record)[4]).value_or(-1);
-        if (!hasView(from) || !isBoardSquare(to)) {
+        const auto fromEntry = Position::fromNumber(from);
+        const auto toEntry = Position::fromNumber(to);
+        if (!fromEntry || !fromEntry->hasView() || !toEntry || !toEntry->isBoardSquare()) {
             return "the game wrote a record naming " + std::to_string(from) + " and " +
                    std::to_string(to);
         }
@@ -442,10 +446,11 @@ class RandomPlay : public ::testing::Test {
         }
         const bool toMatches =
             before.moveTo() ? number((*record)[4]) == *before.moveTo() : isUnset((*record)[4]);
-        if (auto e = fieldsMatch(*record, 0, before, before.moveFromIndex()); !e.empty()) {
+        if (auto e = fieldsMatch(*record, 0, before, before.moveFromOrFirst().number());
+            !e.empty()) {
             return "game-start record: " + e;
         }
-        if (auto e = fieldsMatch(*record, 4, before, before.moveToIndex());
+        if (auto e = fieldsMatch(*record, 4, before, before.moveToOrFirst().number());
             !e.empty() || !toMatches) {
             return "game-start record: line 5 or " + e;
         }
@@ -453,15 +458,15 @@ class RandomPlay : public ::testing::Test {
             return "Start Game moved the registers";
         }
         for (int i = 0; i < BoardSquares; ++i) {
-            const std::string image(imageFor(startOccupant(i), checkerboardColor(i)));
-            if (model.occupant(i) != startOccupant(i) || model.squareImage(i) != image ||
+            const std::string image(pictureNameFor(startOccupant(i), checkerboardColor(i)));
+            if (model.occupant(i) != startOccupant(i) || model.squarePicture(i) != image ||
                 !view.visible[i] || view.picture[i] != image) {
                 return "not the start position: " + describe(model, i);
             }
         }
         for (int slot = FirstPaletteSlot; slot <= LastPaletteSlot; ++slot) {
             if (model.squareOccupant(slot) != paletteSlot(slot).occupant ||
-                model.squareImage(slot) != before.squareImage(slot) || view.visible[slot] ||
+                model.squarePicture(slot) != before.squarePicture(slot) || view.visible[slot] ||
                 view.picture[slot] != viewBefore.picture[slot]) {
                 return "palette slot not reset as it should be: " + describe(model, slot);
             }
@@ -478,7 +483,7 @@ class RandomPlay : public ::testing::Test {
         }
         for (int i = 0; i < BoardSquares; ++i) {
             if (model.occupant(i) != startOccupant(i) || view.visible[i] ||
-                model.squareImage(i) != before.squareImage(i)) {
+                model.squarePicture(i) != before.squarePicture(i)) {
                 return "not the hidden start position: " + describe(model, i);
             }
         }
@@ -594,8 +599,8 @@ TEST_F(RandomPlay, InvariantsHoldOverAHundredThousandOperations) {
             op = "drop " + std::to_string(s) + " on " + std::to_string(t);
             view.showOutcome(game.dropPiece(view, {s, t}));
             error = checkDrop(before, bytesBefore, viewBefore.beeps, s, t, kind);
-            lastWasBoardMove =
-                (kind == "step" || kind == "capture") && isBoardSquare(s) && isBoardSquare(t);
+            lastWasBoardMove = (kind == "step" || kind == "capture") &&
+                               Position(s).isBoardSquare() && Position(t).isBoardSquare();
             if (lastWasBoardMove) {
                 beforeLastMove = before;
             }

@@ -12,7 +12,7 @@ namespace kelvor::test {
 
 // Puts pieces on the board from eight rows of 'Y', 'W' and '.', the top row
 // (row 7) first, as a player sees it. Colours follow the checkerboard and
-// every square's image matches what stands on it.
+// every square's picture matches what stands on it.
 inline void setBoard(BoardModel& model, const std::array<std::string_view, 8>& rows) {
     for (int row = 7; row >= 0; --row) {
         const std::string_view text = rows[7 - row];
@@ -27,7 +27,7 @@ inline void setBoard(BoardModel& model, const std::array<std::string_view, 8>& r
             model.identifySquare(i);
             model.setSquareColor(i, checkerboardColor(i));
             model.setSquareOccupant(i, occupant);
-            model.setSquareImage(i, std::string(imageFor(occupant, checkerboardColor(i))));
+            model.setSquarePicture(i, std::string(pictureNameFor(occupant, checkerboardColor(i))));
         }
     }
 }

@@ -146,9 +146,9 @@ inline DeliveredDrop deliverDrop(QWidget* target, const QMimeData& data) {
 }
 
 // A drag of square `source` of `form` dropped on its square `target`.
-inline DeliveredDrop dragSquare(BoardWindow& form, int source, int target) {
-    std::unique_ptr<QMimeData> data(squareView(form, source)->dragData());
-    return deliverDrop(squareView(form, target), *data);
+inline DeliveredDrop dragSquare(BoardWindow& form, Position source, Position target) {
+    std::unique_ptr<QMimeData> data(squareView(form, source.number())->dragData());
+    return deliverDrop(squareView(form, target.number()), *data);
 }
 
 // A Yellow piece put on the top row (square 62, in the model only), then a

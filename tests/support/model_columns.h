@@ -13,7 +13,8 @@ namespace kelvor::test {
 template <typename Cell> using Column = std::array<std::optional<Cell>, EntryCount>;
 
 template <typename Cell>
-Column<Cell> column(const BoardModel& model, std::optional<Cell> (BoardModel::*read)(int) const) {
+Column<Cell> column(const BoardModel& model,
+                    std::optional<Cell> (BoardModel::*read)(Position) const) {
     Column<Cell> cells;
     for (int i = 0; i < EntryCount; ++i) {
         cells[i] = (model.*read)(i);
@@ -27,8 +28,8 @@ inline Column<Occupant> occupants(const BoardModel& model) {
 inline Column<SquareColor> colors(const BoardModel& model) {
     return column(model, &BoardModel::squareColor);
 }
-inline Column<std::string> images(const BoardModel& model) {
-    return column(model, &BoardModel::squareImage);
+inline Column<std::string> pictureNames(const BoardModel& model) {
+    return column(model, &BoardModel::squarePicture);
 }
 
 } // namespace kelvor::test

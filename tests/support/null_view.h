@@ -9,8 +9,8 @@ namespace kelvor::test {
 // A screen that shows nothing, for measuring or exercising the core alone.
 class NullView final : public BoardView {
   public:
-    void showPicture(int, const std::string&) override {}
-    void setSquareVisible(int, bool) override {}
+    void showPicture(Position, const std::string&) override {}
+    void setSquareVisible(Position, bool) override {}
 };
 
 } // namespace kelvor::test

@@ -27,8 +27,8 @@ class SquareCellInterface : public QAccessibleWidget, public QAccessibleTableCel
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return columnOf(square_->index()); }
-    int rowIndex() const override { return rowOf(square_->index()); }
+    int columnIndex() const override { return square_->position().column(); }
+    int rowIndex() const override { return square_->position().row(); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -84,7 +84,7 @@ QAccessibleInterface* gridInterface(const QString&, QObject* object) {
         return new BoardTableInterface(grid);
     }
     auto* square = dynamic_cast<SquareView*>(object);
-    if (square != nullptr && isBoardSquare(square->index()) &&
+    if (square != nullptr && square->position().isBoardSquare() &&
         dynamic_cast<BoardGrid*>(square->parentWidget()) != nullptr) {
         return new SquareCellInterface(square);
     }
@@ -111,7 +111,7 @@ SquareView* BoardGrid::squareAt(int row, int column) const {
     }
     for (QObject* child : children()) {
         auto* square = qobject_cast<SquareView*>(child);
-        if (square != nullptr && square->index() == row * BoardSide + column) {
+        if (square != nullptr && square->position() == Position::boardSquare(row, column)) {
             return square;
         }
     }

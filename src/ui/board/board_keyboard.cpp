@@ -12,52 +12,52 @@ BoardKeyboard::BoardKeyboard(const std::array<SquareView*, ViewCount>& squares, 
     : QObject(parent), squares_(squares) {
     for (int i = 0; i < BoardSquares; ++i) {
         squares_[i]->installEventFilter(this);
-        squares_[i]->setFocusPolicy(i == tabStop_ ? Qt::TabFocus : Qt::NoFocus);
+        squares_[i]->setFocusPolicy(Position(i) == tabStop_ ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 
 void BoardKeyboard::putBack() {
     if (lifted_) {
-        squares_[*lifted_]->setLifted(false);
+        view(*lifted_)->setLifted(false);
         lifted_.reset();
     }
 }
 
-void BoardKeyboard::pictureChanged(int square) {
+void BoardKeyboard::pictureChanged(Position square) {
     if (lifted_ == square) {
         putBack();
     }
 }
 
 bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
-    auto* view = qobject_cast<SquareView*>(watched);
-    if (view == nullptr || !isBoardSquare(view->index())) {
+    auto* square = qobject_cast<SquareView*>(watched);
+    if (square == nullptr || !square->position().isBoardSquare()) {
         return false;
     }
     switch (event->type()) {
     case QEvent::KeyPress:
-        return keyPressed(view->index(), *static_cast<QKeyEvent*>(event));
+        return keyPressed(square->position(), *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
         // However the focus came (Tab, Shift+Tab, the window coming back),
         // the board's Tab stop is where it is.
-        setTabStop(view->index());
-        emit focusMoved(view);
+        setTabStop(square->position());
+        emit focusMoved(square);
         return false;
     case QEvent::Hide:
-        pictureChanged(view->index());
+        pictureChanged(square->position());
         return false;
     default:
         return false;
     }
 }
 
-bool BoardKeyboard::keyPressed(int square, const QKeyEvent& key) {
+bool BoardKeyboard::keyPressed(Position square, const QKeyEvent& key) {
     const Qt::KeyboardModifiers ignored =
         key.key() == Qt::Key_Backtab ? Qt::KeypadModifier | Qt::ShiftModifier : Qt::KeypadModifier;
-    if ((key.modifiers() & ~ignored) != Qt::NoModifier || !squares_[square]->isVisible()) {
+    if ((key.modifiers() & ~ignored) != Qt::NoModifier || !view(square)->isVisible()) {
         return false;
     }
-    std::optional<int> next;
+    std::optional<Position> next;
     switch (key.key()) {
     case Qt::Key_Up:
         next = neighbour(square, 1, 0);
@@ -103,7 +103,7 @@ bool BoardKeyboard::leaveBoard(bool forward) {
     // back from its first, to the next control that takes the focus.
     QWidget* next = forward ? squares_[BoardSquares - 1]->nextInFocusChain()
                             : squares_[0]->previousInFocusChain();
-    while (next != nullptr && next != squares_[tabStop_]) {
+    while (next != nullptr && next != view(tabStop_)) {
         const bool isSquare = qobject_cast<SquareView*>(next) != nullptr;
         if (!isSquare && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
             next->isEnabled()) {
@@ -115,36 +115,37 @@ bool BoardKeyboard::leaveBoard(bool forward) {
     return false;
 }
 
-std::optional<int> BoardKeyboard::neighbour(int square, int rowStep, int columnStep) const {
-    int row = rowOf(square) + rowStep;
-    int column = columnOf(square) + columnStep;
+std::optional<Position> BoardKeyboard::neighbour(Position square, int rowStep,
+                                                 int columnStep) const {
+    int row = square.row() + rowStep;
+    int column = square.column() + columnStep;
     for (; row >= 0 && row < BoardSide && column >= 0 && column < BoardSide;
          row += rowStep, column += columnStep) {
-        const int candidate = BoardSide * row + column;
-        if (squares_[candidate]->isVisible()) {
+        const Position candidate = Position::boardSquare(row, column);
+        if (view(candidate)->isVisible()) {
             return candidate;
         }
     }
     return std::nullopt;
 }
 
-void BoardKeyboard::moveFocus(int square) {
+void BoardKeyboard::moveFocus(Position square) {
     setTabStop(square);
-    squares_[square]->setFocus(Qt::TabFocusReason);
+    view(square)->setFocus(Qt::TabFocusReason);
 }
 
-void BoardKeyboard::setTabStop(int square) {
+void BoardKeyboard::setTabStop(Position square) {
     if (square != tabStop_) {
-        squares_[tabStop_]->setFocusPolicy(Qt::NoFocus);
+        view(tabStop_)->setFocusPolicy(Qt::NoFocus);
     }
     tabStop_ = square;
-    squares_[tabStop_]->setFocusPolicy(Qt::TabFocus);
+    view(tabStop_)->setFocusPolicy(Qt::TabFocus);
 }
 
-void BoardKeyboard::liftOrDrop(int square) {
+void BoardKeyboard::liftOrDrop(Position square) {
     if (!lifted_) {
         lifted_ = square;
-        squares_[square]->setLifted(true);
+        view(square)->setLifted(true);
         emit pieceLifted(square);
         return;
     }
@@ -152,13 +153,13 @@ void BoardKeyboard::liftOrDrop(int square) {
         returnPiece();
         return;
     }
-    const int source = *lifted_;
+    const Position source = *lifted_;
     putBack();
-    squares_[square]->receiveDrop(source);
+    view(square)->receiveDrop(source);
 }
 
 void BoardKeyboard::returnPiece() {
-    const int square = *lifted_;
+    const Position square = *lifted_;
     putBack();
     emit pieceReturned(square);
 }

@@ -26,37 +26,38 @@ class BoardKeyboard : public QObject {
     BoardKeyboard(const std::array<SquareView*, ViewCount>& squares, QObject* parent = nullptr);
 
     // The square that takes the focus when Tab reaches the board.
-    int tabStop() const { return tabStop_; }
-    std::optional<int> lifted() const { return lifted_; }
+    Position tabStop() const { return tabStop_; }
+    std::optional<Position> lifted() const { return lifted_; }
 
     // Puts a lifted piece back without a move.
     void putBack();
     // A square shows something new: a piece lifted from it is no longer there.
-    void pictureChanged(int square);
+    void pictureChanged(Position square);
 
   signals:
     // The focus moved to `square`, which should be scrolled into view.
     void focusMoved(SquareView* square);
     // The player lifted the piece on `square`, or put it back there unmoved.
-    void pieceLifted(int square);
-    void pieceReturned(int square);
+    void pieceLifted(kelvor::Position square);
+    void pieceReturned(kelvor::Position square);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool keyPressed(int square, const QKeyEvent& key);
+    bool keyPressed(Position square, const QKeyEvent& key);
     // The nearest visible square from `square` in the given direction, if any.
-    std::optional<int> neighbour(int square, int rowStep, int columnStep) const;
-    void moveFocus(int square);
+    std::optional<Position> neighbour(Position square, int rowStep, int columnStep) const;
+    void moveFocus(Position square);
     bool leaveBoard(bool forward);
-    void setTabStop(int square);
-    void liftOrDrop(int square);
+    void setTabStop(Position square);
+    void liftOrDrop(Position square);
+    SquareView* view(Position square) const { return squares_[square.number()]; }
     void returnPiece();
 
     const std::array<SquareView*, ViewCount>& squares_;
-    int tabStop_ = 0;
-    std::optional<int> lifted_;
+    Position tabStop_{0};
+    std::optional<Position> lifted_;
 };
 
 } // namespace kelvor

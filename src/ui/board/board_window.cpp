@@ -39,13 +39,13 @@ constexpr int BottomRowTopTwips = 5640;
 constexpr int SquarePitchTwips = 480;
 constexpr int SquareSideTwips = 495;
 
-QRect squareRect(int index) {
-    if (isPaletteSlot(index)) {
-        const PaletteSlot& slot = paletteSlot(index);
+QRect squareRect(Position square) {
+    if (square.isPaletteEntry()) {
+        const PaletteSlot& slot = paletteSlot(square);
         return twipsRect(slot.leftTwips, slot.topTwips, SquareSideTwips, SquareSideTwips);
     }
-    return twipsRect(BoardLeftTwips + SquarePitchTwips * columnOf(index),
-                     BottomRowTopTwips - SquarePitchTwips * rowOf(index), SquareSideTwips,
+    return twipsRect(BoardLeftTwips + SquarePitchTwips * square.column(),
+                     BottomRowTopTwips - SquarePitchTwips * square.row(), SquareSideTwips,
                      SquareSideTwips);
 }
 
@@ -125,17 +125,18 @@ void BoardWindow::createSquareViews(QWidget* canvas) {
     // Created in index order, so a higher square lies over the shared pixel.
     auto* grid = new BoardGrid(canvas);
     for (int i = 0; i < ViewCount; ++i) {
-        auto* view = new SquareView(i, dragFormat_, isBoardSquare(i) ? grid : canvas);
+        const Position square(i);
+        auto* view = new SquareView(square, dragFormat_, square.isBoardSquare() ? grid : canvas);
         view->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        view->setGeometry(squareRect(i));
-        if (isPaletteSlot(i)) {
-            shown_[i] = pictureNamed(paletteSlot(i).image);
-            view->setPicture(paletteSlotPicture(i), squareContents(shown_[i]));
+        view->setGeometry(squareRect(square));
+        if (square.isPaletteEntry()) {
+            shown_[i] = pictureNamed(paletteSlot(square).picture);
+            view->setPicture(paletteSlotPicture(square), squareContents(shown_[i]));
         }
         view->hide();
         connect(view, &SquareView::moveRequested, this, &BoardWindow::playMove);
         connect(view, &SquareView::informationRequested, this,
-                [this, i] { inspectionAids_->showSquareInformation(i); });
+                [this, square] { inspectionAids_->showSquareInformation(square); });
         squares_[i] = view;
     }
 }
@@ -144,10 +145,11 @@ void BoardWindow::createKeyboard() {
     keyboard_ = new BoardKeyboard(squares_, this);
     connect(keyboard_, &BoardKeyboard::focusMoved, this,
             [this](SquareView* square) { scrollArea_->ensureWidgetVisible(square, 0, 0); });
-    connect(keyboard_, &BoardKeyboard::pieceLifted, this,
-            [this](int square) { announcer_->announce(liftText(square, shown_[square])); });
+    connect(keyboard_, &BoardKeyboard::pieceLifted, this, [this](Position square) {
+        announcer_->announce(liftText(square, shown_[square.number()]));
+    });
     connect(keyboard_, &BoardKeyboard::pieceReturned, this,
-            [this](int square) { announcer_->announce(putBackText(square)); });
+            [this](Position square) { announcer_->announce(putBackText(square)); });
 }
 
 void BoardWindow::orderTabStops() {
@@ -178,16 +180,16 @@ void BoardWindow::createMenu() {
     addExitMenu(this);
 }
 
-void BoardWindow::showPicture(int square, const std::string& fileName) {
-    if (!hasView(square)) {
+void BoardWindow::showPicture(Position square, const std::string& picture) {
+    if (!square.hasView()) {
         return;
     }
+    const int i = square.number();
     keyboard_->pictureChanged(square);
-    shown_[square] = pictureNamed(fileName);
-    shownFiles_[square] = fileName;
+    shown_[i] = pictureNamed(picture);
+    shownFiles_[i] = picture;
     shownRatio_ = devicePixelRatioF();
-    squares_[square]->setPicture(pictures_.load(fileName, shownRatio_),
-                                 squareContents(shown_[square]));
+    squares_[i]->setPicture(pictures_.load(picture, shownRatio_), squareContents(shown_[i]));
 }
 
 bool BoardWindow::event(QEvent* event) {
@@ -211,9 +213,9 @@ void BoardWindow::followScreenRatio() {
     }
 }
 
-void BoardWindow::setSquareVisible(int square, bool visible) {
-    if (hasView(square)) {
-        squares_[square]->setVisible(visible);
+void BoardWindow::setSquareVisible(Position square, bool visible) {
+    if (square.hasView()) {
+        squares_[square.number()]->setVisible(visible);
     }
 }
 

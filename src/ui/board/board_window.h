@@ -41,8 +41,8 @@ class BoardWindow : public QWidget, public BoardView {
     BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent = nullptr);
 
     // What the game does to the screen.
-    void showPicture(int square, const std::string& fileName) override;
-    void setSquareVisible(int square, bool visible) override;
+    void showPicture(Position square, const std::string& picture) override;
+    void setSquareVisible(Position square, bool visible) override;
 
   signals:
     // The "Directions" menu item: the main frame opens the page.

@@ -56,8 +56,8 @@ void InspectionAids::showJournalRecord() {
     text_->setPlainText(forDisplay(text));
 }
 
-void InspectionAids::showSquareInformation(int square) {
-    if (hasView(square)) {
+void InspectionAids::showSquareInformation(Position square) {
+    if (square.hasView()) {
         showMessage(window_, QString::fromStdString(squareInformationText(game_.model(), square)));
     }
 }

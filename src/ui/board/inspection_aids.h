@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/position.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -21,7 +23,7 @@ class InspectionAids : public QWidget {
     // Loading the journal's record writes it into the game's model.
     InspectionAids(Game& game, QWidget* canvas, QWidget* window);
 
-    void showSquareInformation(int square);
+    void showSquareInformation(Position square);
 
   private:
     void showModelDump();

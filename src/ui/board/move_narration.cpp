@@ -52,16 +52,16 @@ QString refusalReason(Refusal refusal) {
 
 } // namespace
 
-QString squarePlace(int square) {
-    if (!isBoardSquare(square)) {
+QString squarePlace(Position square) {
+    if (!square.isBoardSquare()) {
         return QCoreApplication::translate("MoveNarration", "palette slot %1",
                                            "A hidden helper square nobody sees; %1 is its number.")
-            .arg(square);
+            .arg(square.number());
     }
     return QCoreApplication::translate("MoveNarration", "row %1, column %2",
                                        "A square's place; rows count from Yellow's side.")
-        .arg(rowOf(square) + 1)
-        .arg(columnOf(square) + 1);
+        .arg(square.row() + 1)
+        .arg(square.column() + 1);
 }
 
 QString squareContents(const SquarePicture* picture) {
@@ -84,7 +84,7 @@ QString squareContents(const SquarePicture* picture) {
     return {};
 }
 
-QString liftText(int square, const SquarePicture* picture) {
+QString liftText(Position square, const SquarePicture* picture) {
     const QString place = squarePlace(square);
     const Occupant piece = picture != nullptr ? picture->occupant : Occupant::None;
     switch (piece) {
@@ -105,7 +105,7 @@ QString liftText(int square, const SquarePicture* picture) {
         .arg(squareContents(picture), place);
 }
 
-QString putBackText(int square) {
+QString putBackText(Position square) {
     return QCoreApplication::translate("MoveNarration", "Put back on %1.",
                                        "%1 is a square's place.")
         .arg(squarePlace(square));
@@ -181,7 +181,7 @@ QString cancelText(const CancelOutcome& outcome) {
     QStringList restored;
     for (const RestoredSquare& square : outcome.restored) {
         // The hidden palette is never spoken of.
-        if (isBoardSquare(square.square)) {
+        if (square.square.isBoardSquare()) {
             restored.append(
                 QCoreApplication::translate("MoveNarration", "%1: %2",
                                             "A square's place, then what it shows now.")

@@ -17,12 +17,12 @@ using ShownPictures = std::array<const SquarePicture*, ViewCount>;
 // The words a screen reader speaks for the board. Squares are named by row
 // and column, both counted from 1, row 1 being Yellow's home row at the
 // bottom, as the board's table gives them.
-QString squarePlace(int square);
+QString squarePlace(Position square);
 // "yellow piece on a black square", "empty red square".
 QString squareContents(const SquarePicture* picture);
 
-QString liftText(int square, const SquarePicture* picture);
-QString putBackText(int square);
+QString liftText(Position square, const SquarePicture* picture);
+QString putBackText(Position square);
 // What a drop did, as the game tells it.
 QString dropText(const DropOutcome& outcome);
 QString cancelText(const CancelOutcome& outcome);

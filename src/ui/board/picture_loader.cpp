@@ -45,7 +45,7 @@ PictureLimits squarePictureLimits(qreal devicePixelRatio) {
 } // namespace
 
 QPixmap builtInSquarePicture(std::string_view fileName) {
-    const auto known = knownImageName(fileName);
+    const auto known = knownPictureName(fileName);
     if (!known) {
         return {};
     }
@@ -53,8 +53,8 @@ QPixmap builtInSquarePicture(std::string_view fileName) {
                    QString::fromLatin1(known->data(), known->size()));
 }
 
-QPixmap paletteSlotPicture(int slot) {
-    if (!isPaletteSlot(slot)) {
+QPixmap paletteSlotPicture(Position slot) {
+    if (!slot.isPaletteEntry()) {
         return {};
     }
     const PaletteSlot& entry = paletteSlot(slot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/regular_file.h"
+#include "model/position.h"
 
 #include <QPixmap>
 #include <QString>
@@ -64,6 +65,6 @@ QPixmap builtInSquarePicture(std::string_view fileName);
 
 // What a palette slot shows until a move loads a file into it: its subject
 // with a larger disc than the board pictures.
-QPixmap paletteSlotPicture(int slot);
+QPixmap paletteSlotPicture(Position slot);
 
 } // namespace kelvor

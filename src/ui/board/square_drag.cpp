@@ -1,7 +1,5 @@
 #include "square_drag.h"
 
-#include "model/codes.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QMimeData>
@@ -19,13 +17,13 @@ QString SquareDrag::mimeType() {
     return QStringLiteral("application/x-kelvor-square");
 }
 
-QMimeData* SquareDrag::mimeData(int source) const {
+QMimeData* SquareDrag::mimeData(Position source) const {
     auto* data = new QMimeData;
-    data->setData(mimeType(), token_.toByteArray() + ' ' + QByteArray::number(source));
+    data->setData(mimeType(), token_.toByteArray() + ' ' + QByteArray::number(source.number()));
     return data;
 }
 
-std::optional<int> SquareDrag::source(const QMimeData* data) const {
+std::optional<Position> SquareDrag::source(const QMimeData* data) const {
     if (data == nullptr || !data->hasFormat(mimeType())) {
         return std::nullopt;
     }
@@ -38,8 +36,8 @@ std::optional<int> SquareDrag::source(const QMimeData* data) const {
         return std::nullopt;
     }
     bool ok = false;
-    const int square = parts[1].toInt(&ok);
-    if (!ok || !hasView(square)) {
+    const auto square = Position::fromNumber(parts[1].toInt(&ok));
+    if (!ok || !square || !square->hasView()) {
         return std::nullopt;
     }
     return square;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/position.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -20,9 +22,9 @@ class SquareDrag {
     static QString mimeType();
 
     // The data a drag from square view `source` carries.
-    QMimeData* mimeData(int source) const;
+    QMimeData* mimeData(Position source) const;
     // The source square of a drag from this window; nothing for anything else.
-    std::optional<int> source(const QMimeData* data) const;
+    std::optional<Position> source(const QMimeData* data) const;
 
   private:
     QUuid token_;

@@ -52,22 +52,23 @@ void drawSolidRing(QPainter& painter, const QRectF& area, qreal inset, const QCo
 }
 
 // The square's number, by which tools and the inspection aids know it.
-QString squareNumber(int index) {
+QString squareNumber(Position position) {
     //: A square's number on the board, 0 to 63, told to screen readers.
-    return isBoardSquare(index) ? SquareView::tr("square %1").arg(index)
-                                //: A hidden helper square nobody sees; %1 is its number.
-                                : SquareView::tr("palette slot %1").arg(index);
+    return position.isBoardSquare()
+               ? SquareView::tr("square %1").arg(position.number())
+               //: A hidden helper square nobody sees; %1 is its number.
+               : SquareView::tr("palette slot %1").arg(position.number());
 }
 
 } // namespace
 
-SquareView::SquareView(int index, const SquareDrag& dragFormat, QWidget* parent)
-    : QWidget(parent), index_(index), dragFormat_(dragFormat) {
+SquareView::SquareView(Position position, const SquareDrag& dragFormat, QWidget* parent)
+    : QWidget(parent), position_(position), dragFormat_(dragFormat) {
     setAcceptDrops(true);
     // The keyboard gives the focus (see BoardKeyboard); a click never does.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("no picture"));
-    setAccessibleDescription(squareNumber(index_));
+    setAccessibleDescription(squareNumber(position_));
 }
 
 void SquareView::setPicture(const QPixmap& picture, const QString& subject) {
@@ -84,13 +85,13 @@ void SquareView::setLifted(bool lifted) {
     lifted_ = lifted;
     setAccessibleDescription(
         lifted_ ? //: Added to a square's number while its piece is lifted with the keyboard.
-            tr("%1, lifted").arg(squareNumber(index_))
-                : squareNumber(index_));
+            tr("%1, lifted").arg(squareNumber(position_))
+                : squareNumber(position_));
     update();
 }
 
 QMimeData* SquareView::dragData() const {
-    return dragFormat_.mimeData(index_);
+    return dragFormat_.mimeData(position_);
 }
 
 QSize SquareView::sizeHint() const {
@@ -196,8 +197,8 @@ void SquareView::dropEvent(QDropEvent* event) {
     receiveDrop(*source);
 }
 
-void SquareView::receiveDrop(int source) {
-    emit moveRequested(Move{.from = source, .to = index_});
+void SquareView::receiveDrop(Position source) {
+    emit moveRequested(Move{.from = source, .to = position_});
 }
 
 } // namespace kelvor

@@ -22,9 +22,11 @@ class SquareView : public QWidget {
     Q_PROPERTY(int index READ index CONSTANT)
 
   public:
-    SquareView(int index, const SquareDrag& dragFormat, QWidget* parent = nullptr);
+    SquareView(Position position, const SquareDrag& dragFormat, QWidget* parent = nullptr);
 
-    int index() const { return index_; }
+    Position position() const { return position_; }
+    // The entry's number, by which tools find the view.
+    int index() const { return position_.number(); }
     const QPixmap& picture() const { return picture_; }
 
     // The data a drag of this view carries; the caller owns it.
@@ -36,7 +38,7 @@ class SquareView : public QWidget {
 
     // A square of this window, possibly this very one, is dropped here, by
     // the mouse or from the keyboard: asks for the move.
-    void receiveDrop(int source);
+    void receiveDrop(Position source);
 
     // A piece lifted from the keyboard: marked on screen and told to assistive tools.
     void setLifted(bool lifted);
@@ -65,7 +67,7 @@ class SquareView : public QWidget {
     QPixmap dragOutline() const;
     void paintMarks(QPainter& painter) const;
 
-    const int index_;
+    const Position position_;
     const SquareDrag& dragFormat_;
     QPixmap picture_;
     bool lifted_ = false;

@@ -20,7 +20,7 @@ std::string matrixDumpText(const BoardModel& model, const Clock& time) {
         text += Gap;
         text += numberText(codeOf(model.squareColor(i)));
         text += Gap;
-        text += model.squareImage(i).value_or(std::string());
+        text += model.squarePicture(i).value_or(std::string());
         text += LineEnd;
     }
     return text;

@@ -5,10 +5,7 @@
 
 namespace kelvor {
 
-std::string squareInformationText(const BoardModel& model, int entry) {
-    if (!isEntry(entry)) {
-        return {};
-    }
+std::string squareInformationText(const BoardModel& model, Position entry) {
     return numberText(model.squareId(entry)) + "   " +
            numberText(codeOf(model.squareColor(entry))) + "   " +
            numberText(codeOf(model.squareOccupant(entry)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/position.h"
+
 #include <string>
 
 namespace kelvor {
@@ -7,6 +9,6 @@ namespace kelvor {
 class BoardModel;
 
 // One entry's id, colour and occupant (colour before occupant), for a message box.
-std::string squareInformationText(const BoardModel& model, int entry); // entry in 0..70
+std::string squareInformationText(const BoardModel& model, Position entry);
 
 } // namespace kelvor

@@ -105,38 +105,33 @@ QMdiSubWindow* MainFrame::addChild(QWidget* page, Qt::WindowFlags flags) {
     return window;
 }
 
-void MainFrame::showMaximisedChild(QWidget* page) {
+template <typename Page, typename Make> void MainFrame::openMaximised(Make make) {
+    if (findOpenWindow<Page>()) {
+        return;
+    }
+    Page* page = make();
     addChild(page, ChildFlags)->showMaximized();
 }
 
 void MainFrame::openWelcome() {
-    if (findOpenWindow<WelcomeScreen>()) {
-        return;
-    }
-    showMaximisedChild(new WelcomeScreen);
+    openMaximised<WelcomeScreen>([] { return new WelcomeScreen; });
 }
 
 void MainFrame::openBoard() {
-    if (findOpenWindow<BoardWindow>()) {
-        return;
-    }
-    auto* board = new BoardWindow(game_, pictures_, alertSound_);
-    connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
-    showMaximisedChild(board);
+    openMaximised<BoardWindow>([this] {
+        auto* board = new BoardWindow(game_, pictures_, alertSound_);
+        connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
+        return board;
+    });
 }
 
 void MainFrame::openGeneralInformation() {
-    if (findOpenWindow<GeneralInformationPage>()) {
-        return;
-    }
-    showMaximisedChild(new GeneralInformationPage(folder_, linkOpener_));
+    openMaximised<GeneralInformationPage>(
+        [this] { return new GeneralInformationPage(folder_, linkOpener_); });
 }
 
 void MainFrame::openDirections() {
-    if (findOpenWindow<DirectionsPage>()) {
-        return;
-    }
-    showMaximisedChild(new DirectionsPage);
+    openMaximised<DirectionsPage>([] { return new DirectionsPage; });
 }
 
 void MainFrame::openAbout() {

@@ -33,7 +33,8 @@ class MainFrame : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Each opens its window unless it is already open, in which case nothing happens.
+    // Each opens its window unless it is already open, in which case nothing
+    // happens; all but the About box through openMaximised().
     void openWelcome();
     void openBoard();
     void openGeneralInformation();
@@ -43,7 +44,8 @@ class MainFrame : public QMainWindow {
     // The child window showing a Page, when one is open.
     template <typename Page> QMdiSubWindow* findOpenWindow(const Page* = nullptr) const;
     QMdiSubWindow* addChild(QWidget* page, Qt::WindowFlags flags);
-    void showMaximisedChild(QWidget* page);
+    // A maximised child of the Page `make` gives, unless one is open already.
+    template <typename Page, typename Make> void openMaximised(Make make);
     void updateMenus();
     // The desktop's full-screen key takes the frame in and out of full screen.
     void addFullScreenKeys();

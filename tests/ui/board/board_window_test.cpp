@@ -488,7 +488,7 @@ class BoardWindowTest : public QObject, BoardWindowCase {
         const BoardModel& model = program->session->model;
         QCOMPARE(model.moveFrom(), std::optional<int>(9));
         QCOMPARE(model.moveTo(), std::optional<int>(17));
-        QCOMPARE(model.squareImage(17), std::optional<std::string>("YellowR.bmp"));
+        QCOMPARE(model.squarePicture(17), std::optional<std::string>("YellowR.bmp"));
         QCOMPARE(model.occupant(9), Occupant::Yellow);
         QCOMPARE(model.occupant(17), Occupant::None);
         QCOMPARE(program->journal(), journal);

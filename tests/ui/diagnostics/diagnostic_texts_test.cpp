@@ -31,7 +31,7 @@ void expectSameModel(const BoardModel& actual, const BoardModel& expected) {
         EXPECT_EQ(actual.squareId(i), expected.squareId(i));
         EXPECT_EQ(actual.squareColor(i), expected.squareColor(i));
         EXPECT_EQ(actual.squareOccupant(i), expected.squareOccupant(i));
-        EXPECT_EQ(actual.squareImage(i), expected.squareImage(i));
+        EXPECT_EQ(actual.squarePicture(i), expected.squarePicture(i));
     }
 }
 
@@ -110,11 +110,6 @@ TEST_F(SquareInformationTest, UnsetCellsGiveEmptyNumbers) {
     EXPECT_EQ(squareInformationText(model, 70), "      ");
 }
 
-TEST_F(SquareInformationTest, NoTextForIndexesOutsideTheModel) {
-    EXPECT_EQ(squareInformationText(model, -1), "");
-    EXPECT_EQ(squareInformationText(model, 71), "");
-}
-
 // A journal file's bytes, the text the view shows for them, and what it
 // writes into a started game whose moveFrom and moveTo are 3 and 4.
 struct JournalCase {
@@ -156,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                         m.setMoveFrom(9);
                         m.setMoveTo(17);
                         m.setSquareOccupant(17, Occupant::Yellow);
-                        m.setSquareImage(17, "YellowR.bmp");
+                        m.setSquarePicture(17, "YellowR.bmp");
                     }},
         // The marker names no square: that half writes nothing, not even moveFrom.
         JournalCase{"GameStartRecord",
@@ -165,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](BoardModel& m) {
                         m.setMoveTo(17);
                         m.setSquareOccupant(17, Occupant::Yellow);
-                        m.setSquareImage(17, "YellowR.bmp");
+                        m.setSquarePicture(17, "YellowR.bmp");
                     }},
         JournalCase{"HostileValuesWriteNothing",
                     "500\r\nevil.exe\r\n7\r\n9\r\n-1\r\n../x\r\n1e9\r\nabc\r\n",
@@ -190,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                     " 12\r\n\r\n\r\n\r\n--------\r\n 13\r\nWHITEB.BMP\r\n 5\r\n 2",
                     [](BoardModel& m) {
                         m.setMoveFrom(12);
-                        m.setSquareImage(12, std::nullopt);
+                        m.setSquarePicture(12, std::nullopt);
                         m.setSquareColor(12, std::nullopt);
                         m.setSquareOccupant(12, std::nullopt);
                         m.setMoveTo(13);
-                        m.setSquareImage(13, "WhiteB.bmp");
+                        m.setSquarePicture(13, "WhiteB.bmp");
                         m.setSquareColor(13, SquareColor::Black);
                         m.setSquareOccupant(13, Occupant::White);
                     }},
@@ -220,9 +215,9 @@ TEST_F(JournalViewOfTheGameTest, AfterAMovePutsTheFormerSquaresBackIntoTheModel)
     EXPECT_EQ(journalViewText(game.loadJournalRecord()),
               " 9\r\nYellowB.bmp\r\n 5\r\n 1\r\n--------\r\n 17\r\nboard2.bmp\r\n 10\r\n 0");
     EXPECT_EQ(model.occupant(9), Occupant::Yellow);
-    EXPECT_EQ(model.squareImage(9), "YellowB.bmp");
+    EXPECT_EQ(model.squarePicture(9), "YellowB.bmp");
     EXPECT_EQ(model.occupant(17), Occupant::None);
-    EXPECT_EQ(model.squareImage(17), "board2.bmp");
+    EXPECT_EQ(model.squarePicture(17), "board2.bmp");
 }
 
 } // namespace
