@@ -239,13 +239,13 @@
     <message>
         <location line="+6"/>
         <source>Cancel Last Move: nothing to restore.</source>
-        <translation>Deshacer jugada: no hay nada que restaurar.</translation>
+        <translation>Deshacer jugada: no hay ninguna jugada que deshacer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Deshacer jugada ha restaurado %1.</translation>
+        <translation>Jugada deshecha: %1.</translation>
     </message>
 </context>
 <context>

@@ -239,13 +239,13 @@
     <message>
         <location line="+6"/>
         <source>Cancel Last Move: nothing to restore.</source>
-        <translation>Annulla mossa: niente da ripristinare.</translation>
+        <translation>Annulla mossa: nessuna mossa da annullare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Annulla mossa ha ripristinato %1.</translation>
+        <translation>Mossa annullata: %1.</translation>
     </message>
 </context>
 <context>

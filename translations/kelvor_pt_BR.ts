@@ -239,13 +239,13 @@
     <message>
         <location line="+6"/>
         <source>Cancel Last Move: nothing to restore.</source>
-        <translation>Desfazer jogada: não há nada para restaurar.</translation>
+        <translation>Desfazer jogada: não há jogada para desfazer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Desfazer jogada restaurou %1.</translation>
+        <translation>Jogada desfeita: %1.</translation>
     </message>
 </context>
 <context>
