@@ -88,12 +88,12 @@
     <message>
         <location line="+2"/>
         <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Geweigerd: een stuk gaat naar een veld van de andere kleur.</translation>
+        <translation>Geweigerd: een stuk gaat alleen naar een veld van de andere kleur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Geweigerd: een stuk slaat diagonaal, op een veld van zijn eigen kleur.</translation>
+        <translation>Geweigerd: een stuk slaat alleen diagonaal, op een veld van zijn eigen kleur.</translation>
     </message>
     <message>
         <location line="+4"/>

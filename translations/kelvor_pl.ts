@@ -88,12 +88,12 @@
     <message>
         <location line="+2"/>
         <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Ruch odrzucony: pionek przechodzi na pole innego koloru.</translation>
+        <translation>Ruch odrzucony: pionek przechodzi tylko na pole innego koloru.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Ruch odrzucony: pionek bije po przekątnej, na polu swojego koloru.</translation>
+        <translation>Ruch odrzucony: pionek bije tylko po przekątnej, na polu swojego koloru.</translation>
     </message>
     <message>
         <location line="+4"/>
