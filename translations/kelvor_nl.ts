@@ -83,7 +83,7 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Geweigerd: er stond geen stuk om te verplaatsen.</translation>
+        <translation>Geweigerd: er was geen stuk om te verplaatsen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -245,7 +245,7 @@
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Laatste zet ongedaan maken heeft hersteld: %1.</translation>
+        <translation>Laatste zet ongedaan gemaakt. Herstelde velden: %1.</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@ Geschreven door de makers van Kelvor.</translation>
     <message>
         <location line="+2"/>
         <source>2. Pieces may move forward or side way to an un-occupied square.</source>
-        <translation>2. Een stuk mag vooruit of opzij gaan, naar een leeg veld.</translation>
+        <translation>2. Een stuk mag vooruit of opzij naar een leeg veld gaan.</translation>
     </message>
     <message>
         <location line="+2"/>

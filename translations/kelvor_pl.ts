@@ -245,7 +245,7 @@
         <location line="+3"/>
         <source>Cancel Last Move restored %1.</source>
         <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
-        <translation>Cofnij ostatni ruch: przywrócono %1.</translation>
+        <translation>Cofnięto ostatni ruch. Przywrócone pola: %1.</translation>
     </message>
 </context>
 <context>
