@@ -22,7 +22,7 @@ from pathlib import Path
 # Catalogues still being written: their unfinished entries are not yet
 # counted as faults (everything they do hold is checked). Empty this list as
 # each language is completed.
-EXPECTED_INCOMPLETE = {"nl", "pl", "ja"}
+EXPECTED_INCOMPLETE = set()
 
 # Items that share the keyboard's Alt letters: the menus and the buttons of
 # one window, by context and English text. Every context's own items with a

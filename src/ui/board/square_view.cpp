@@ -54,10 +54,9 @@ void drawSolidRing(QPainter& painter, const QRectF& area, qreal inset, const QCo
 // The square's number, by which tools and the inspection aids know it.
 QString squareNumber(Position position) {
     //: A square's number on the board, 0 to 63, told to screen readers.
-    return position.isBoardSquare()
-               ? SquareView::tr("square %1").arg(position.number())
-               //: A hidden helper square nobody sees; %1 is its number.
-               : SquareView::tr("palette slot %1").arg(position.number());
+    return position.isBoardSquare() ? SquareView::tr("square %1").arg(position.number())
+                                    //: A hidden helper square nobody sees; %1 is its number.
+                                    : SquareView::tr("palette slot %1").arg(position.number());
 }
 
 } // namespace
