@@ -300,7 +300,7 @@ Napisana przez autorów gry Kelvor.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;System Info...</source>
-        <translation>&amp;Informacje o systemie...</translation>
+        <translation>Dane &amp;systemu...</translation>
     </message>
     <message>
         <location line="+21"/>

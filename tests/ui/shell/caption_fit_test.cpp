@@ -144,7 +144,8 @@ class CaptionFitTest : public QObject {
     void everyCaptionFitsItsControl_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"en", "de", "fr", "eo"}) {
+        for (const char* language :
+             {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"}) {
             for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
                 QTest::addRow("%s %s", language, item) << language << item;
             }
@@ -179,7 +180,7 @@ class CaptionFitTest : public QObject {
     void grownControlsOverlapNothingNew_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* language : {"de", "fr", "eo"}) {
+        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"}) {
             for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
                 QTest::addRow("%s %s", language, item) << language << item;
             }
