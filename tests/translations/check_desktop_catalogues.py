@@ -24,7 +24,7 @@ import sys
 from collections import Counter
 from pathlib import Path
 
-from gettext_catalogue import languages, read_entries
+from gettext_catalogue import entries, languages, read_entries
 
 TEMPLATES = ["io.github.kelvor.Kelvor.desktop.in", "io.github.kelvor.Kelvor.metainfo.xml"]
 KEPT = re.compile(r"%(?:[1-9]|n)|@[A-Z_]+@|</?(?:em|code)>|\bKelvor\b")
@@ -95,10 +95,10 @@ def main():
         if check.returncode != 0:
             faults.append(f"{path.name}: msgfmt --check: {check.stderr.strip()}")
             continue
-        entries = [e for e in read_entries(path.read_text(encoding="utf-8")) if e.source]
-        for entry in entries:
+        held = set()
+        for entry in entries(path):
             faults.extend(entry_faults(path.name, entry))
-        held = {entry.source for entry in entries}
+            held.add(entry.source)
         faults += [f"{path.name}: {text[:60]!r} is missing; run update_translations"
                    for text in sorted(wanted - held)]
         faults += [f"{path.name}: {text[:60]!r} is no longer in the templates"

@@ -20,7 +20,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from gettext_catalogue import languages, translations
+from gettext_catalogue import entries, languages, translations
 
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 LOCALIZED_KEY = re.compile(rb"^[A-Za-z0-9-]+\[[^]]+\]=")
@@ -56,7 +56,9 @@ def desktop_faults(path, catalogues):
         used.add(english)
         for language, catalogue in catalogues.items():
             found = values.get(f"{key}[{language}]")
-            if found != catalogue.get(english):
+            if found is None:
+                faults.append(f"{path.name}: no {key}[{language}]")
+            elif found != catalogue.get(english):
                 faults.append(f"{path.name}: {key}[{language}] is {found!r}, "
                               f"the catalogue says {catalogue.get(english)!r}")
     return faults, used
@@ -68,12 +70,11 @@ def plain(element):
     return re.sub(r"[ \t\r\n]+", " ", "".join(element.itertext())).strip()
 
 
-def metainfo_faults(path, catalogues):
+def metainfo_faults(path, catalogues, known):
     """Every element whose English text the catalogues translate is followed by
     its translations, one per language, as the catalogue says."""
     faults = []
     used = set()
-    known = set().union(*catalogues.values())
     for parent in ElementTree.parse(path).getroot().iter():
         children = list(parent)
         for index, child in enumerate(children):
@@ -87,7 +88,10 @@ def metainfo_faults(path, catalogues):
                     break
                 found[sibling.get(LANG)] = plain(sibling)
             for language, catalogue in catalogues.items():
-                if found.get(language) != catalogue.get(english):
+                if language not in found:
+                    faults.append(f"{path.name}: no <{child.tag} xml:lang=\"{language}\"> for "
+                                  f"{english[:40]!r}")
+                elif found[language] != catalogue.get(english):
                     faults.append(f"{path.name}: <{child.tag} xml:lang=\"{language}\"> for "
                                   f"{english[:40]!r} is {found.get(language)!r}, "
                                   f"the catalogue says {catalogue.get(english)!r}")
@@ -120,15 +124,17 @@ def main():
     desktop_entry, metainfo, templates, folder = (Path(arg) for arg in sys.argv[1:])
     catalogues = {language: translations(folder / f"{language}.po")
                   for language in languages(folder)}
+    # Every English text of the catalogues, finished or not.
+    known = {entry.source for language in catalogues
+             for entry in entries(folder / f"{language}.po")}
     faults = english_kept(desktop_entry, templates / desktop_entry.name)
     faults += english_kept(metainfo, templates / metainfo.name)
     found, used_desktop = desktop_faults(desktop_entry, catalogues)
     faults += found
-    found, used_metainfo = metainfo_faults(metainfo, catalogues)
+    found, used_metainfo = metainfo_faults(metainfo, catalogues, known)
     faults += found
-    for language, catalogue in catalogues.items():
-        faults += [f"{language}.po: {text[:40]!r} is translated in neither file"
-                   for text in sorted(set(catalogue) - used_desktop - used_metainfo)]
+    faults += [f"{text[:40]!r} of the catalogues is in neither file"
+               for text in sorted(known - used_desktop - used_metainfo)]
     faults += validation_faults(desktop_entry, metainfo)
     for fault in faults:
         print(fault)

@@ -59,11 +59,16 @@ def read_entries(text):
     return entries
 
 
+def entries(path):
+    """The live entries of a catalogue file, less its header."""
+    with open(path, encoding="utf-8") as catalogue:
+        return [entry for entry in read_entries(catalogue.read()) if entry.source]
+
+
 def translations(path):
     """English text -> translation, for the finished entries of a catalogue."""
-    with open(path, encoding="utf-8") as catalogue:
-        return {entry.source: entry.translation for entry in read_entries(catalogue.read())
-                if entry.source and entry.translation and "fuzzy" not in entry.flags}
+    return {entry.source: entry.translation for entry in entries(path)
+            if entry.translation and "fuzzy" not in entry.flags}
 
 
 def languages(folder):
