@@ -1,7 +1,7 @@
 # Brings the desktop entry's and AppStream data's catalogues up to date with
 # their English templates: extracts the English texts, merges them into every
 # <language>.po, and starts the catalogue of a language that has none yet.
-#   cmake -DXGETTEXT=... -DMSGMERGE=... -DMSGINIT=... -DMSGATTRIB=...
+#   cmake -DXGETTEXT=... -DMSGMERGE=... -DMSGINIT=... -DMSGATTRIB=... -DMSGCONV=...
 #         -DITS_DATA=... -DTEMPLATES=dir
 #         -DFILES=a;b -DCATALOGUES=dir -DLANGUAGES=de;fr -DTEMPLATE_CATALOGUE=x.pot
 #         -P update_catalogues.cmake
@@ -25,8 +25,13 @@ foreach(language IN LISTS LANGUAGES)
             COMMAND_ERROR_IS_FATAL ANY)
     else()
         execute_process(
-            COMMAND ${MSGINIT} --no-translator --locale=${language}.UTF-8
+            COMMAND ${MSGINIT} --no-translator --locale=${language}
                     -i ${TEMPLATE_CATALOGUE} -o ${catalogue}
+            COMMAND_ERROR_IS_FATAL ANY)
+        # msginit takes the character set of the language's locale where it is
+        # installed, and plain ASCII where not: translations are in UTF-8.
+        execute_process(
+            COMMAND ${MSGCONV} --to-code=UTF-8 -o ${catalogue} ${catalogue}
             COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()
