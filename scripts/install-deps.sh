@@ -15,9 +15,10 @@ set -eu
 # ninja-build: the test builds' generator, quicker than make to start each step.
 # qt6-tools-dev, qt6-l10n-tools: Qt's CMake support for the message catalogues,
 # lupdate and lrelease. qt6-translations-l10n: Qt's own texts in the player's
-# language.
+# language. gettext, appstream: the desktop entry and AppStream data merged with
+# their translations (msgfmt, with AppStream's rules for what is translatable).
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
