@@ -1,3 +1,4 @@
+#include "caption_ink.h"
 #include "shell_fixture.h"
 
 #include "game_session.h"
@@ -5,9 +6,11 @@
 #include "ui/board/game_text.h"
 #include "ui/common/application_font.h"
 #include "ui/common/desktop_language.h"
+#include "ui/common/layout_widgets.h"
 #include "ui/shell/main_frame.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,12 +22,33 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <array>
 #include <functional>
 
 using namespace kelvor;
+using kelvor::test::captionInk;
+using kelvor::test::inkMisfit;
 using kelvor::test::ProgramDirectory;
 
 namespace {
+
+// The languages the windows are checked in: English, each catalogue, and a
+// pseudo-translation longer than any.
+constexpr std::array Languages{"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"};
+constexpr std::array Windows{"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"};
+
+// One row for each window in each language, English too or not.
+void addLanguageWindowRows(bool withEnglish) {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char* language : Languages) {
+        for (const char* window : Windows) {
+            if (withEnglish || QLatin1String(language) != QLatin1String("en")) {
+                QTest::addRow("%s %s", language, window) << language << window;
+            }
+        }
+    }
+}
 
 // Room left free on each side of a caption.
 constexpr int Margin = 2;
@@ -77,6 +101,36 @@ QString misfit(const QWidget* widget) {
     return {};
 }
 
+// The folder screenshots go to, or nothing when none are wanted.
+QString screenshotFolder() {
+    return qEnvironmentVariable("KELVOR_SCREENSHOTS");
+}
+
+// Whether `control` shows a caption in words: a button, or a label that
+// holds no picture.
+bool showsCaption(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        return !button->text().isEmpty();
+    }
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return label != nullptr && !label->text().isEmpty() && label->pixmap().isNull();
+}
+
+// Why the drawn caption of `control` is cut, or nothing when it is whole;
+// with a screenshot folder, the control enlarged goes there as `name`.png.
+QString inkProblem(QWidget* control, const QString& name) {
+    const kelvor::test::CaptionInk ink = captionInk(control);
+    QString problem = inkMisfit(control, ink);
+    if (problem.isEmpty() || screenshotFolder().isEmpty()) {
+        return problem;
+    }
+    const QString path = QDir(screenshotFolder()).filePath(name + QStringLiteral(".ink.png"));
+    if (kelvor::test::saveInkPicture(control, ink, path)) {
+        problem += QStringLiteral("; enlarged in ") + path;
+    }
+    return problem;
+}
+
 // Opens the main frame on a program of its own and in it `window` (the
 // welcome screen, or what a menu item opens), and hands that window on.
 void withWindow(const QString& window, const std::function<void(QWidget*)>& look) {
@@ -127,7 +181,18 @@ class CaptionFitTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { useLayoutFonts(); }
+    void initTestCase() {
+        useLayoutFonts();
+        // Pictures of cut captions from an earlier run would tell of faults since mended.
+        if (!screenshotFolder().isEmpty()) {
+            QVERIFY(QDir().mkpath(screenshotFolder()));
+            QDir folder(screenshotFolder());
+            for (const QString& stale :
+                 folder.entryList({QStringLiteral("*.ink.png")}, QDir::Files)) {
+                QVERIFY(folder.remove(stale));
+            }
+        }
+    }
     void cleanup() { useEnglish(); }
 
     void defaultFontIsTheLayoutFace() {
@@ -141,16 +206,7 @@ class CaptionFitTest : public QObject {
         QCOMPARE(QFontInfo(bar.font()).family(), QStringLiteral("Liberation Sans"));
     }
 
-    void everyCaptionFitsItsControl_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("window");
-        for (const char* language :
-             {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"}) {
-            for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
-                QTest::addRow("%s %s", language, item) << language << item;
-            }
-        }
-    }
+    void everyCaptionFitsItsControl_data() { addLanguageWindowRows(true); }
     void everyCaptionFitsItsControl() {
         QFETCH(QString, language);
         QFETCH(QString, window);
@@ -177,15 +233,7 @@ class CaptionFitTest : public QObject {
         });
     }
 
-    void grownControlsOverlapNothingNew_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("window");
-        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"}) {
-            for (const char* item : {"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"}) {
-                QTest::addRow("%s %s", language, item) << language << item;
-            }
-        }
-    }
+    void grownControlsOverlapNothingNew_data() { addLanguageWindowRows(false); }
     void grownControlsOverlapNothingNew() {
         QFETCH(QString, language);
         QFETCH(QString, window);
@@ -195,6 +243,48 @@ class CaptionFitTest : public QObject {
         withWindow(window, [&](QWidget* shown) {
             const QSet<QString> added = overlaps(shown) - inEnglish;
             QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.values()).join(", ")));
+        });
+    }
+
+    void everyCaptionsInkStaysInside_data() { addLanguageWindowRows(true); }
+    void everyCaptionsInkStaysInside() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(window, [&](QWidget* shown) {
+            const QString name = language + QLatin1Char('-') + window;
+            if (!screenshotFolder().isEmpty()) {
+                const QString path =
+                    QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"));
+                QVERIFY2(shown->parentWidget()->grab().save(path, "PNG"), qPrintable(path));
+            }
+            QStringList problems;
+            int checked = 0;
+            for (QWidget* control : shown->findChildren<QWidget*>()) {
+                if (control->isVisible() && showsCaption(control)) {
+                    const QString problem =
+                        inkProblem(control, name + QLatin1Char('-') + control->objectName());
+                    if (!problem.isEmpty()) {
+                        problems.append(control->objectName() + QStringLiteral(": ") + problem);
+                    }
+                    ++checked;
+                }
+            }
+            QVERIFY(checked > 0);
+            // The winner line, in each of the words it will show.
+            if (auto* board = qobject_cast<BoardWindow*>(shown)) {
+                auto* winnerLine = board->findChild<QLabel*>("Label5");
+                for (const char* winner : {"The Winner is YELLOW.", "The Winner is WHITE."}) {
+                    winnerLine->setText(gameText(winner));
+                    const QString problem =
+                        inkProblem(winnerLine, name + QStringLiteral("-Label5-") +
+                                                   QString::fromLatin1(winner).section(' ', 3));
+                    if (!problem.isEmpty()) {
+                        problems.append(QStringLiteral("Label5: ") + problem);
+                    }
+                }
+            }
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         });
     }
 
@@ -210,6 +300,54 @@ class CaptionFitTest : public QObject {
         label.setWordWrap(true);
         label.setGeometry(0, 0, 60, 14);
         QVERIFY(!misfit(&label).isEmpty());
+    }
+
+    void inkMisfitsAreFound() {
+        // The check on drawn pixels itself: a caption wider than its button, a
+        // label whose last line loses its descenders, and both with room.
+        QWidget parent;
+        parent.resize(300, 100);
+        QPushButton button(QStringLiteral("Cancel Last Move"), &parent);
+        QLabel label(QStringLiteral("Jumping gypsy"), &parent);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const int caption = button.fontMetrics().horizontalAdvance(button.text());
+        button.setGeometry(0, 0, caption + 40, 25);
+        QCOMPARE(inkMisfit(&button, captionInk(&button)), QString());
+        button.resize(caption - 10, 25);
+        QVERIFY(inkMisfit(&button, captionInk(&button)).contains("cut"));
+        // A little too narrow: the first and last letters run into the bevel.
+        button.resize(caption - 2, 25);
+        QVERIFY(inkMisfit(&button, captionInk(&button)).contains("cut"));
+        label.setGeometry(0, 40, 100, label.sizeHint().height() + 4);
+        const QRect whole = captionInk(&label).drawn;
+        QCOMPARE(inkMisfit(&label, captionInk(&label)), QString());
+        QCOMPARE(captionInk(&label).uncut, whole);
+        // Cut just above the bottom of its descenders.
+        label.resize(100, whole.bottom() - 1);
+        QVERIFY(inkMisfit(&label, captionInk(&label)).contains("cut"));
+        // Not by colour: white on black is found as black on white.
+        setColour(&label, QPalette::Window, Qt::black);
+        setColour(&label, QPalette::WindowText, Qt::white);
+        QVERIFY(inkMisfit(&label, captionInk(&label)).contains("cut"));
+        label.resize(100, whole.bottom() + 1);
+        QCOMPARE(inkMisfit(&label, captionInk(&label)), QString());
+        // Cut on the right.
+        label.resize(whole.right() - 2, 40);
+        QVERIFY(inkMisfit(&label, captionInk(&label)).contains("cut"));
+    }
+
+    void shrunkLabelIsFoundInAWindow() {
+        // A real window's label 10 px too short: the drawn text shows it.
+        QCOMPARE(useLanguage({QStringLiteral("de")}), QLocale::German);
+        withWindow(QStringLiteral("mnuStart"), [](QWidget* shown) {
+            auto* label = shown->findChild<QLabel*>(QStringLiteral("Label2"));
+            QVERIFY(label != nullptr);
+            QCOMPARE(inkMisfit(label, captionInk(label)), QString());
+            label->resize(label->width(), label->height() - 10);
+            QVERIFY(!inkMisfit(label, captionInk(label)).isEmpty());
+        });
     }
 };
 
