@@ -23,6 +23,10 @@ namespace {
 constexpr int YellowGoalRow = BoardSide - 1;
 constexpr int WhiteGoalRow = 0;
 
+//: The winner line, over the board, and told to screen readers.
+const char* const YellowWins = QT_TRANSLATE_NOOP("Game", "The Winner is YELLOW.");
+const char* const WhiteWins = QT_TRANSLATE_NOOP("Game", "The Winner is WHITE.");
+
 Occupant startOccupant(Position square) {
     const int row = square.row();
     if (row < 2) {
@@ -118,13 +122,16 @@ std::optional<std::string> Game::winnerOnBoard() const {
     // told at the drop after the winning move; Yellow first (README, "Kept
     // on purpose").
     if (rowHolds(model_, YellowGoalRow, Occupant::Yellow)) {
-        //: The winner line, over the board, and told to screen readers.
-        return QT_TRANSLATE_NOOP("Game", "The Winner is YELLOW.");
+        return YellowWins;
     }
     if (rowHolds(model_, WhiteGoalRow, Occupant::White)) {
-        return QT_TRANSLATE_NOOP("Game", "The Winner is WHITE.");
+        return WhiteWins;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Game::winnerLines() {
+    return {YellowWins, WhiteWins};
 }
 
 bool Game::paletteStep(BoardView& view, Move move) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvor {
 
@@ -45,6 +46,9 @@ class Game {
     const BoardModel& model() const { return model_; }
     const LastMoveJournal& journal() const { return journal_; }
     const Clock& clock() const { return clock_; }
+
+    // Every winner line a drop may give, in English.
+    static std::vector<std::string> winnerLines();
 
   private:
     std::optional<std::string> winnerOnBoard() const;

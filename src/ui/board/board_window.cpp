@@ -107,6 +107,11 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     createKeyboard();
     createMenu();
     pressButtonsWithEnter(this);
+    QStringList winnerLines;
+    for (const std::string& line : Game::winnerLines()) {
+        winnerLines.append(gameText(line));
+    }
+    fitLaterCaptions(winnerLine_, winnerLines);
     fitCaptions(this);
 
     game_.presetOnLoad(*this);

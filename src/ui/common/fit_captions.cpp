@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -83,8 +84,40 @@ bool fits(const QLabel* label, const QSize& size) {
            textHeight(label, size.width()) <= size.height();
 }
 
+// How far the ink of the first line of `label`'s text rises above the
+// line's top, as the label lays it out.
+int firstLineRise(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label->wordWrap() ? label->contentsRect().width() : 1 << 16);
+    layout.endLayout();
+    const QString first = label->text().mid(line.textStart(), line.textLength());
+    const QRect ink = label->fontMetrics().tightBoundingRect(first);
+    // Less than half a pixel above the line shows only as a faint fringe.
+    return qRound(-ink.top() - line.ascent());
+}
+
+// An accent above a capital (Ż, Ó) may rise above the font's ascent, and so
+// above a label's top edge: the text of a label set at its top moves down
+// that far.
+void makeRoomForAccents(QLabel* label) {
+    if (!(label->alignment() & Qt::AlignTop)) {
+        return;
+    }
+    const int rise = firstLineRise(label);
+    const QMargins margins = label->contentsMargins();
+    if (rise > margins.top()) {
+        label->setContentsMargins(margins.left(), rise, margins.right(), margins.bottom());
+    }
+}
+
 void fitLabel(QLabel* label, int layoutRight) {
-    if (label->text().isEmpty() || !label->pixmap().isNull() || fits(label, label->size())) {
+    if (label->text().isEmpty() || !label->pixmap().isNull()) {
+        return;
+    }
+    makeRoomForAccents(label);
+    if (fits(label, label->size())) {
         return;
     }
     QRect place = label->geometry();
@@ -118,6 +151,18 @@ void fitLabel(QLabel* label, int layoutRight) {
 }
 
 } // namespace
+
+void fitLaterCaptions(QLabel* label, const QStringList& captions) {
+    if (!speaksTranslation()) {
+        return;
+    }
+    const int reach = layoutRight(label);
+    for (const QString& caption : captions) {
+        label->setText(caption);
+        fitLabel(label, reach);
+    }
+    label->clear();
+}
 
 void fitCaptions(QWidget* window) {
     // English is the layout's own language: its controls keep their places

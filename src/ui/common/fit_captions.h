@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+class QLabel;
 class QWidget;
 
 namespace kelvor {
@@ -12,5 +15,10 @@ namespace kelvor {
 // every control does. Call once the window's controls have their captions
 // and fonts.
 void fitCaptions(QWidget* window);
+
+// Lets `label`, empty until the game has something to say in it, grow as
+// fitCaptions() would for each of `captions`, the texts it may show later.
+// Call it before fitCaptions() for the label's window.
+void fitLaterCaptions(QLabel* label, const QStringList& captions);
 
 } // namespace kelvor

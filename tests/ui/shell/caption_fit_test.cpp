@@ -1,6 +1,7 @@
 #include "caption_ink.h"
 #include "shell_fixture.h"
 
+#include "game/game.h"
 #include "game_session.h"
 #include "ui/board/board_window.h"
 #include "ui/board/game_text.h"
@@ -274,11 +275,10 @@ class CaptionFitTest : public QObject {
             // The winner line, in each of the words it will show.
             if (auto* board = qobject_cast<BoardWindow*>(shown)) {
                 auto* winnerLine = board->findChild<QLabel*>("Label5");
-                for (const char* winner : {"The Winner is YELLOW.", "The Winner is WHITE."}) {
+                for (const std::string& winner : Game::winnerLines()) {
                     winnerLine->setText(gameText(winner));
-                    const QString problem =
-                        inkProblem(winnerLine, name + QStringLiteral("-Label5-") +
-                                                   QString::fromLatin1(winner).section(' ', 3));
+                    const QString who = QString::fromStdString(winner).section(' ', -1).remove('.');
+                    const QString problem = inkProblem(winnerLine, name + "-Label5-" + who);
                     if (!problem.isEmpty()) {
                         problems.append(QStringLiteral("Label5: ") + problem);
                     }
