@@ -86,11 +86,12 @@ bool fits(const QLabel* label, const QSize& size) {
 
 // How far the ink of the first line of `label`'s text rises above the
 // line's top, as the label lays it out.
-int firstLineRise(const QLabel* label) {
+int firstLineRise(const QLabel* label, int width) {
+    const QMargins margins = label->contentsMargins();
     QTextLayout layout(label->text(), label->font());
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(label->wordWrap() ? label->contentsRect().width() : 1 << 16);
+    line.setLineWidth(label->wordWrap() ? width - margins.left() - margins.right() : 1 << 16);
     layout.endLayout();
     const QString first = label->text().mid(line.textStart(), line.textLength());
     const QRect ink = label->fontMetrics().tightBoundingRect(first);
@@ -99,13 +100,13 @@ int firstLineRise(const QLabel* label) {
 }
 
 // An accent above a capital (Ż, Ó) may rise above the font's ascent, and so
-// above a label's top edge: the text of a label set at its top moves down
-// that far.
-void makeRoomForAccents(QLabel* label) {
+// above the top edge of a label `width` wide: the text of a label set at its
+// top moves down that far.
+void makeRoomForAccents(QLabel* label, int width) {
     if (!(label->alignment() & Qt::AlignTop)) {
         return;
     }
-    const int rise = firstLineRise(label);
+    const int rise = firstLineRise(label, width);
     const QMargins margins = label->contentsMargins();
     if (rise > margins.top()) {
         label->setContentsMargins(margins.left(), rise, margins.right(), margins.bottom());
@@ -116,24 +117,25 @@ void fitLabel(QLabel* label, int layoutRight) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) {
         return;
     }
-    makeRoomForAccents(label);
-    if (fits(label, label->size())) {
-        return;
-    }
     QRect place = label->geometry();
-    const bool centred = label->alignment() & Qt::AlignHCenter;
-    const int right = std::max(place.right(), layoutRight);
-    // Wider first, as far as the layout reaches (a centred label about its centre).
-    const int widest = centred ? 2 * std::min(place.center().x(), right - place.center().x()) + 1
+    if (!fits(label, place.size())) {
+        const bool centred = label->alignment() & Qt::AlignHCenter;
+        const int right = std::max(place.right(), layoutRight);
+        // Wider first, as far as the layout reaches (a centred label about its centre).
+        const int widest = centred
+                               ? 2 * std::min(place.center().x(), right - place.center().x()) + 1
                                : right - place.left() + 1;
-    int width = place.width();
-    while (width < widest && !fits(label, QSize(width, place.height()))) {
-        ++width;
+        int width = place.width();
+        while (width < widest && !fits(label, QSize(width, place.height()))) {
+            ++width;
+        }
+        if (centred) {
+            place.adjust(-(width - place.width()) / 2, 0, 0, 0);
+        }
+        place.setWidth(width);
     }
-    if (centred) {
-        place.adjust(-(width - place.width()) / 2, 0, 0, 0);
-    }
-    place.setWidth(width);
+    const int width = place.width();
+    makeRoomForAccents(label, width);
     // Then as many lines as the text takes; what stood below moves down.
     const int height = std::max(place.height(), textHeight(label, width));
     const int growth = height - place.height();

@@ -1,6 +1,8 @@
 #include "ui/common/application_font.h"
 #include "ui/common/desktop_language.h"
 #include "ui/common/fit_captions.h"
+#include "ui/common/fonts.h"
+#include "ui/common/layout_widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +93,51 @@ class FitCaptionsTest : public QObject {
         fitCaptions(&layout.window);
         QVERIFY(layout.button.width() > 40);
         QCOMPARE(layout.button.geometry().right(), layout.window.width() - 1);
+    }
+
+    void accentsAboveCapitalsGetRoomAtTheTop_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("movesDown");
+        QTest::newRow("accented capitals") << "pl" << QStringLiteral("Wygrały ŻÓŁTE.") << true;
+        QTest::newRow("capitals without accents")
+            << "pl" << QStringLiteral("Wygrały BIAŁE.") << false;
+        QTest::newRow("in English") << "en" << QStringLiteral("Wygrały ŻÓŁTE.") << false;
+    }
+    void accentsAboveCapitalsGetRoomAtTheTop() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(bool, movesDown);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        QWidget window;
+        window.resize(400, 300);
+        // As the winner line: large, bold, set at the top of a roomy label.
+        QLabel* line = addLabel(&window, "line", text, QRect(20, 20, 350, 49),
+                                layoutFont(SansSerifFamily, 13.5, true), Qt::AlignTop);
+        fitCaptions(&window);
+        QCOMPARE(line->geometry(), QRect(20, 20, 350, 49));
+        const QFontMetrics metrics = line->fontMetrics();
+        const int rise = -metrics.tightBoundingRect(text).top() - metrics.ascent();
+        QCOMPARE(line->contentsMargins().top() > 0, movesDown);
+        if (movesDown) {
+            QVERIFY(line->contentsMargins().top() >= rise);
+        }
+    }
+
+    void aLabelIsFittedToTheCaptionsItWillShow() {
+        QCOMPARE(useLanguage({QStringLiteral("pl")}), QLocale::Polish);
+        QWidget window;
+        window.resize(400, 300);
+        QLabel* line = addLabel(&window, "line", QString(), QRect(20, 20, 60, 25),
+                                layoutFont(SansSerifFamily, 13.5, true), Qt::AlignTop);
+        fitLaterCaptions(line,
+                         {QStringLiteral("Wygrały BIAŁE."), QStringLiteral("Wygrały ŻÓŁTE.")});
+        QVERIFY(line->text().isEmpty());
+        // Wide enough for the longer caption, and room above for the accents.
+        line->setText(QStringLiteral("Wygrały ŻÓŁTE."));
+        QVERIFY(line->contentsRect().width() >=
+                line->fontMetrics().horizontalAdvance(line->text()));
+        QVERIFY(line->contentsMargins().top() > 0);
     }
 };
 

@@ -45,7 +45,8 @@ void addLanguageWindowRows(bool withEnglish) {
     for (const char* language : Languages) {
         for (const char* window : Windows) {
             if (withEnglish || QLatin1String(language) != QLatin1String("en")) {
-                QTest::addRow("%s %s", language, window) << language << window;
+                const QByteArray tag = QByteArray(language) + ' ' + window;
+                QTest::newRow(tag.constData()) << language << window;
             }
         }
     }
