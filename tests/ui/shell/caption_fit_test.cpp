@@ -267,7 +267,8 @@ class CaptionFitTest : public QObject {
                     const QString problem =
                         inkProblem(control, name + QLatin1Char('-') + control->objectName());
                     if (!problem.isEmpty()) {
-                        problems.append(control->objectName() + QStringLiteral(": ") + problem);
+                        problems.append(QStringLiteral("%1 (%2, %3): %4")
+                                            .arg(control->objectName(), language, window, problem));
                     }
                     ++checked;
                 }
@@ -281,7 +282,8 @@ class CaptionFitTest : public QObject {
                     const QString who = QString::fromStdString(winner).section(' ', -1).remove('.');
                     const QString problem = inkProblem(winnerLine, name + "-Label5-" + who);
                     if (!problem.isEmpty()) {
-                        problems.append(QStringLiteral("Label5: ") + problem);
+                        problems.append(
+                            QStringLiteral("Label5 (%1, %2): %3").arg(language, window, problem));
                     }
                 }
             }
@@ -337,6 +339,10 @@ class CaptionFitTest : public QObject {
         // Cut on the right.
         label.resize(whole.right() - 2, 40);
         QVERIFY(inkMisfit(&label, captionInk(&label)).contains("cut"));
+        // Text the check cannot see whole is not passed as whole.
+        label.setTextFormat(Qt::RichText);
+        label.resize(100, 40);
+        QVERIFY(inkMisfit(&label, captionInk(&label)).contains("document"));
     }
 
     void shrunkLabelIsFoundInAWindow() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdlib>
@@ -119,6 +120,16 @@ QRect uncutInk(QWidget* control) {
     return ink;
 }
 
+// Whether `label` draws its caption through the style as plain text, which
+// UnclippedText can draw whole, rather than as a text document clipped to
+// the label's contents.
+bool drawnByStyle(const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return !rich && !(label->textInteractionFlags() &
+                      (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
 QString box(const QRect& rect) {
     return QStringLiteral("%1,%2 %3 x %4")
         .arg(rect.x())
@@ -158,6 +169,10 @@ QString inkMisfit(const QWidget* control, const CaptionInk& ink) {
         QStringLiteral(" of %1 x %2 px").arg(control->width()).arg(control->height());
     if (ink.drawn.isEmpty()) {
         return QStringLiteral("no ink of its caption shows") + size;
+    }
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label != nullptr && !drawnByStyle(label)) {
+        return QStringLiteral("drawn as a text document, whose cut ink this check cannot see");
     }
     // Ink may reach the edge (or a button's bevel) only where the text, drawn
     // without clipping, ends there too: a line set flush left starts on the
