@@ -34,12 +34,12 @@ struct DropOutcome {
     Move move;
     DropKind kind = DropKind::Refused;
     Refusal refusal = Refusal::None;
-    Occupant piece = Occupant::None; // the piece that moved or was copied
-    Occupant taken = Occupant::None; // the piece a capture took
-    std::string_view copiedPicture;  // the picture a palette copy shows on both squares
+    Occupant piece = Occupant::None;  // the piece that moved or was copied
+    Occupant taken = Occupant::None;  // the piece a capture took
+    std::string_view copiedPicture{}; // the picture a palette copy shows on both squares
     // The winner line this drop shows (and the winner's sound with it);
     // empty when the drop found no winner.
-    std::string winner;
+    std::string winner{};
 
     bool moved() const { return kind == DropKind::Step || kind == DropKind::Capture; }
 };
