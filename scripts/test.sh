@@ -19,6 +19,12 @@
 # end the script says how long each stage took.
 set -eu
 cd "$(dirname "$0")/.."
+# The tests find the program's controls by their English names, and those about
+# another language choose it themselves: whatever the desktop speaks, the
+# suites run in English.
+LANG=C.UTF-8
+export LANG
+unset LANGUAGE LC_ALL LC_MESSAGES
 mkdir -p build-logs
 logs=$PWD/build-logs
 watched="${TMPDIR:-/tmp} $HOME"
