@@ -18,13 +18,13 @@ int main(int argc, char* argv[]) {
     kelvor::useDesktopLanguage();
     kelvor::useLayoutFonts();
     QApplication::setDesktopFileName(QString::fromLatin1(kelvor::DesktopEntryName));
-    QApplication::setWindowIcon(kelvor::applicationIcon());
 
     kelvor::GameSession session(kelvor::executableDirectory());
     kelvor::MainFrame frame(session.game, session.folder, kelvor::desktopLinkOpener(),
                             kelvor::platformSysInfoStarter());
     // Fill the screen also where no window manager is there to maximise it.
     frame.setGeometry(frame.screen()->availableGeometry());
+    kelvor::giveApplicationIconAfterFirstFrame(frame);
     frame.showMaximized();
     return app.exec();
 }

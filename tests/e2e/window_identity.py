@@ -13,6 +13,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 import game_run
 import play_one_move as e2e
@@ -54,10 +55,16 @@ def check(session, program, entry, source):
     session.start_display()
     session.start_program(program)
     frame = e2e.show_maximised_frame(session)
-    properties = subprocess.run(["xprop", "-id", frame, "-f", "_NET_WM_ICON", "32c",
-                                 "WM_CLASS", "_NET_WM_ICON"],
-                                env=session.env, capture_output=True, text=True,
-                                timeout=30).stdout
+    # The icon follows the first frame.
+    deadline = time.monotonic() + 20
+    while True:
+        properties = subprocess.run(["xprop", "-id", frame, "-f", "_NET_WM_ICON", "32c",
+                                     "WM_CLASS", "_NET_WM_ICON"],
+                                    env=session.env, capture_output=True, text=True,
+                                    timeout=30).stdout
+        if "_NET_WM_ICON(CARDINAL) =" in properties or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
     wm_class = re.search(r'^WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', properties, re.M)
     if not wm_class:
         raise e2e.Failure("the window has no class: %s" % properties[:300])
