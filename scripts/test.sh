@@ -93,11 +93,13 @@ fi
 # The sanitizer build: -O1 as the sanitizers' own documentation advises, line
 # tables for the reports' stacks. A sanitized program is slow to start, so each
 # GoogleTest suite runs as one test there; the layer checks only compile, and
-# the Release build has made them already. Fortified calls would hide overflows from the
-# sanitizers: no Debian build flags.
+# the Release build has made them already. Fortified calls would hide overflows
+# from the sanitizers: no Debian build flags. Nobody edits in this folder, so
+# it is built as a unity build: each library's and suite's sources compiled
+# together, an eighth less work than one by one.
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 build_sanitized() {
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
         -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS" \
         -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
