@@ -20,6 +20,7 @@ function(kelvor_precompiled_headers_donor kind)
         return()
     endif()
     add_library(kelvor_${kind}_headers OBJECT ${KELVOR_SOURCE_ROOT}/../cmake/precompiled_headers.cpp)
+    set_target_properties(kelvor_${kind}_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     target_link_libraries(kelvor_${kind}_headers PRIVATE kelvor_warnings ${ARGN})
     if(kind STREQUAL "widgets")
         target_precompile_headers(kelvor_${kind}_headers PRIVATE ${KELVOR_WIDGETS_HEADERS})
@@ -29,8 +30,14 @@ function(kelvor_precompiled_headers_donor kind)
     endif()
 endfunction()
 
+# The file in which AUTOMOC gathers what moc made is compiled without them:
+# for most targets it is empty (a test includes its own), and loading the
+# headers would cost it a second or two; the few libraries with QObjects in
+# their headers parse those headers there once.
 function(kelvor_precompiled_headers target kind)
     if(KELVOR_PRECOMPILED_HEADERS)
         target_precompile_headers(${target} REUSE_FROM kelvor_${kind}_headers)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()

@@ -35,7 +35,7 @@ struct Places {
           victim(tree.folder("victim", 0755, playerUid()) / "profile"), root(tree.root()) {
         tree.folder("home", 0755, playerUid());
         writeFile(victim, VictimBytes);
-        lchown(victim.c_str(), playerUid(), playerGid());
+        EXPECT_EQ(lchown(victim.c_str(), playerUid(), playerGid()), 0) << victim;
     }
     fs::path program, stateHome, victim, root;
 };

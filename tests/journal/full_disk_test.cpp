@@ -128,7 +128,7 @@ TEST_P(FullDisk, NeverCostsTheOldRecord) {
     }
     const fs::path program = top / "program";
     fs::create_directory(program);
-    lchown(program.c_str(), playerUid(), playerGid());
+    EXPECT_EQ(lchown(program.c_str(), playerUid(), playerGid()), 0) << program;
     const fs::path journal = program / "LastMove.dat";
     const fs::path secondName = program / "second-name.dat";
     {
@@ -137,7 +137,7 @@ TEST_P(FullDisk, NeverCostsTheOldRecord) {
         fsync(fd); // the old record's blocks are on disk, as after any earlier run
         close(fd);
     }
-    lchown(journal.c_str(), playerUid(), playerGid());
+    EXPECT_EQ(lchown(journal.c_str(), playerUid(), playerGid()), 0) << journal;
     if (c.path == WritePath::InPlace) {
         fs::create_hard_link(journal, secondName);
     }

@@ -63,7 +63,8 @@ TEST_P(StaleTemporary, IsRemovedAtStartOnlyWhenItsWriterIsGone) {
     SandboxTree tree;
     const fs::path program = tree.folder("program", 0755, playerUid());
     writeFile(program / "LastMove.dat", OlderRecord);
-    lchown((program / "LastMove.dat").c_str(), playerUid(), playerGid());
+    EXPECT_EQ(lchown((program / "LastMove.dat").c_str(), playerUid(), playerGid()), 0)
+        << (program / "LastMove.dat");
     const fs::path temporary = program / fileNameOf(c, endedProcess());
     if (c.isFolder) {
         fs::create_directory(temporary);
