@@ -129,6 +129,13 @@ for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</laun
     "<keywords>" "<update_contact>"; do
     grep -qF "$element" "$metainfo" || fail "the AppStream data lacks $element"
 done
+# Both in every language the game speaks.
+for language in $(grep -v '^#' "$here/../../translations/desktop/LINGUAS"); do
+    grep -q "^Comment\[$language\]=." "$desktop" ||
+        fail "the desktop entry has no comment in '$language'"
+    grep -qF "<summary xml:lang=\"$language\">" "$metainfo" ||
+        fail "the AppStream data has no summary in '$language'"
+done
 for size in 48 64 128 256; do
     actual=$(identify -format '%m %wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
     [ "$actual" = "PNG ${size}x$size" ] || fail "the ${size}px icon is '$actual'"
