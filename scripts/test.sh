@@ -111,7 +111,7 @@ fuzz_seconds=${KELVOR_FUZZ_SECONDS:-60}
 fuzz() {
     echo "== 3/4 The journal fuzzer (build-fuzz/): its seeds, then $fuzz_seconds seconds of fuzzing"
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKELVOR_BUILD_FUZZ=ON -DKELVOR_BUILD_TESTS=OFF -DKELVOR_BUILD_BENCH=OFF \
+        -DCMAKE_UNITY_BUILD=ON -DKELVOR_BUILD_FUZZ=ON -DKELVOR_BUILD_TESTS=OFF -DKELVOR_BUILD_BENCH=OFF \
         -DKELVOR_FUZZ_SECONDS="$fuzz_seconds" &&
         cmake --build build-fuzz -j"$jobs" --target journal_fuzzer &&
         echo "Fuzzing the journal reader for $fuzz_seconds seconds" &&
