@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "game_session.h"
 #include "ui/common/application_font.h"
+#include "ui/common/application_title.h"
 #include "ui/common/desktop_language.h"
 #include "ui/shell/application_icon.h"
 #include "ui/shell/link_opener.h"

@@ -1,9 +1,11 @@
 #include "application_icon.h"
 
 #include "icon_theme_files.h"
+#include "ui/common/application_title.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -31,19 +33,17 @@ QIcon builtInIcon() {
 // the theme has.
 QIcon atWindowIconSizes(const QIcon& themed) {
     QIcon icon;
-    QList<QSize> added;
     for (const int size : WindowIconSizes) {
         const QPixmap picture = themed.pixmap(QSize(size, size), 1.0);
-        if (!picture.isNull() && !added.contains(picture.size())) {
+        if (!picture.isNull() && !icon.availableSizes().contains(picture.size())) {
             icon.addPixmap(picture);
-            added.append(picture.size());
         }
     }
     return icon;
 }
 
-} // namespace
-
+// The program's icon from the desktop's icon theme, where it is installed;
+// the copy built into the program for a run from the build folder.
 QIcon applicationIcon() {
     const QString name = QString::fromLatin1(DesktopEntryName);
     // Qt's first look-up in a theme reads its whole index into thousands of
@@ -55,8 +55,6 @@ QIcon applicationIcon() {
     const QIcon themed = atWindowIconSizes(QIcon::fromTheme(name));
     return themed.isNull() ? builtInIcon() : themed;
 }
-
-namespace {
 
 // Waits for the first paint of the window it watches, then gives the icon
 // once that paint is over, and goes.
