@@ -28,6 +28,7 @@
 
 using namespace kelvor;
 using kelvor::test::captionInk;
+using kelvor::test::captionText;
 using kelvor::test::inkMisfit;
 using kelvor::test::ProgramDirectory;
 
@@ -106,16 +107,6 @@ QString misfit(const QWidget* widget) {
 // The folder screenshots go to, or nothing when none are wanted.
 QString screenshotFolder() {
     return qEnvironmentVariable("KELVOR_SCREENSHOTS");
-}
-
-// Whether `control` shows a caption in words: a button, or a label that
-// holds no picture.
-bool showsCaption(const QWidget* control) {
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        return !button->text().isEmpty();
-    }
-    const auto* label = qobject_cast<const QLabel*>(control);
-    return label != nullptr && !label->text().isEmpty() && label->pixmap().isNull();
 }
 
 // Why the drawn caption of `control` is cut, or nothing when it is whole;
@@ -227,7 +218,7 @@ class CaptionFitTest : public QObject {
             // The winner line, in whichever words it will show.
             if (auto* board = qobject_cast<BoardWindow*>(shown)) {
                 auto* winnerLine = board->findChild<QLabel*>("Label5");
-                for (const char* winner : {"The Winner is YELLOW.", "The Winner is WHITE."}) {
+                for (const std::string& winner : Game::winnerLines()) {
                     winnerLine->setText(gameText(winner));
                     QVERIFY2(misfit(winnerLine).isEmpty(), qPrintable(misfit(winnerLine)));
                 }
@@ -263,7 +254,7 @@ class CaptionFitTest : public QObject {
             QStringList problems;
             int checked = 0;
             for (QWidget* control : shown->findChildren<QWidget*>()) {
-                if (control->isVisible() && showsCaption(control)) {
+                if (control->isVisible() && !captionText(control).isEmpty()) {
                     const QString problem =
                         inkProblem(control, name + QLatin1Char('-') + control->objectName());
                     if (!problem.isEmpty()) {

@@ -22,16 +22,6 @@ QImage picture(QWidget* control) {
     return control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-QString caption(const QWidget* control) {
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->pixmap().isNull() ? label->text() : QString();
-    }
-    return {};
-}
-
 void setCaption(QWidget* control, const QString& text) {
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         button->setText(text);
@@ -72,7 +62,7 @@ QRect changedBox(const QImage& drawn, const QImage& bare) {
 
 // The ink of `control`'s caption, drawn as it is now.
 QRect drawnInk(QWidget* control) {
-    const QString text = caption(control);
+    const QString text = captionText(control);
     if (text.isEmpty()) {
         return {};
     }
@@ -139,6 +129,16 @@ QString box(const QRect& rect) {
 }
 
 } // namespace
+
+QString captionText(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->pixmap().isNull() ? label->text() : QString();
+    }
+    return {};
+}
 
 CaptionInk captionInk(QWidget* control) {
     CaptionInk ink;

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace kelvor::test {
 
+// The words a control shows as its caption: a button's text, or a label's
+// when it holds no picture; empty for anything else.
+QString captionText(const QWidget* control);
+
 // Where a control's caption leaves ink: the box of the pixels that change
 // when the caption is taken away (and put back), as drawn, and as it would
 // be drawn were nothing of it clipped, in the control's own coordinates.
