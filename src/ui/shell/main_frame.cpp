@@ -105,8 +105,16 @@ QMdiSubWindow* MainFrame::addChild(QWidget* page, Qt::WindowFlags flags) {
     return window;
 }
 
+bool MainFrame::bringForward(QMdiSubWindow* window) {
+    if (window == nullptr) {
+        return false;
+    }
+    mdiArea_->setActiveSubWindow(window);
+    return true;
+}
+
 template <typename Page, typename Make> void MainFrame::openMaximised(Make make) {
-    if (findOpenWindow<Page>()) {
+    if (bringForward(findOpenWindow<Page>())) {
         return;
     }
     Page* page = make();
@@ -135,7 +143,7 @@ void MainFrame::openDirections() {
 }
 
 void MainFrame::openAbout() {
-    if (findOpenWindow<AboutBox>()) {
+    if (bringForward(findOpenWindow<AboutBox>())) {
         return;
     }
     if (QMdiSubWindow* welcome = findOpenWindow<WelcomeScreen>()) {

@@ -33,8 +33,9 @@ class MainFrame : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Each opens its window unless it is already open, in which case nothing
-    // happens; all but the About box through openMaximised().
+    // Each opens its window, or brings it forward as it is when it is open
+    // already (behind another child after Ctrl+Tab, say); all but the About
+    // box through openMaximised().
     void openWelcome();
     void openBoard();
     void openGeneralInformation();
@@ -44,6 +45,8 @@ class MainFrame : public QMainWindow {
     // The child window showing a Page, when one is open.
     template <typename Page> QMdiSubWindow* findOpenWindow(const Page* = nullptr) const;
     QMdiSubWindow* addChild(QWidget* page, Qt::WindowFlags flags);
+    // Makes an open child the active one, unchanged; false when there is none.
+    bool bringForward(QMdiSubWindow* window);
     // A maximised child of the Page `make` gives, unless one is open already.
     template <typename Page, typename Make> void openMaximised(Make make);
     void updateMenus();

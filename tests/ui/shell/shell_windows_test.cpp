@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "board_window_fixture.h"
+
 #include "files/program_folder.h"
 #include "game_session.h"
 #include "sysinfo/read_key_value.h"
@@ -475,14 +477,14 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(text(board, "Label4"), QStringLiteral("1"));
     }
 
-    void openingAnOpenWindowDoesNothing_data() {
+    void openingAnOpenWindowBringsItForward_data() {
         QTest::addColumn<QString>("item");
         QTest::newRow("Help") << "mnuHelp";
         QTest::newRow("Start") << "mnuStart";
         QTest::newRow("About") << "mnuabout";
     }
 
-    void openingAnOpenWindowDoesNothing() {
+    void openingAnOpenWindowBringsItForward() {
         QFETCH(QString, item);
         Shell shell;
         shell.frameItem(item)->trigger();
@@ -496,27 +498,37 @@ class ShellWindowsTest : public QObject {
 
         shell.frameItem(item)->trigger();
 
-        QCOMPARE(shell.activePage(), covering);
+        QCOMPARE(shell.activePage(), first);
         QCOMPARE(shell.area()->subWindowList().size(), windows);
-        QVERIFY(shell.area()->subWindowList().contains(first->parentWidget()));
         QCOMPARE(first->parentWidget()->geometry(), place);
     }
 
-    void startAgainKeepsTheBoardAsItIs() {
+    // Ctrl+Tab puts the welcome screen in front of a game in progress; Start
+    // gives the game back as it was, counts and winner line with it.
+    void startBringsBackTheGameBehindTheWelcomeScreen() {
         Shell shell;
         shell.frameItem("mnuStart")->trigger();
         auto* board = shell.page<BoardWindow>();
         QVERIFY(board);
         control<QPushButton>(board, "Command3")->click();
         control<QPushButton>(board, "Command3")->click();
-        QCOMPARE(text(board, "Label4"), QStringLiteral("2"));
-        shell.area()->setActiveSubWindow(shell.windowsOf<WelcomeScreen>().value(0));
+        test::pressStartGame(*board);
+        test::declareYellowTheWinner(*board, shell.session.model);
+        const QString winner = text(board, "Label5");
+        QVERIFY(!winner.isEmpty());
+
+        QTest::keyClick(shell.area()->activeSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_VERIFY(qobject_cast<WelcomeScreen*>(shell.activePage()));
+        QCOMPARE(shell.menu(), FrameMenu);
 
         shell.menuItem("mnuStart")->trigger();
 
-        QCOMPARE(shell.page<BoardWindow>(), board);
+        QCOMPARE(shell.activePage(), board);
+        QVERIFY(shell.area()->activeSubWindow()->isMaximized());
+        QCOMPARE(shell.menu(), BoardMenu);
         QCOMPARE(text(board, "Label4"), QStringLiteral("2"));
-        QVERIFY(qobject_cast<WelcomeScreen*>(shell.activePage()));
+        QCOMPARE(text(board, "Label5"), winner);
+        QCOMPARE(shell.windowsOf<BoardWindow>().size(), 1);
     }
 
     void childrenHaveNoControlBox() {
