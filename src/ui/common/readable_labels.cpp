@@ -10,16 +10,20 @@ namespace kelvor {
 
 namespace {
 
+// The page's labels with text, also those on a canvas inside it, in reading
+// order: top to bottom, then left to right.
 QList<QLabel*> labelsOf(const QWidget* page) {
     QList<QLabel*> labels;
-    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QLabel* label : page->findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {
             labels.append(label);
         }
     }
-    // Reading order: top to bottom, then left to right.
-    std::stable_sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    const auto place = [page](const QLabel* label) { return label->mapTo(page, QPoint()); };
+    std::stable_sort(labels.begin(), labels.end(), [&place](const QLabel* a, const QLabel* b) {
+        const QPoint p = place(a);
+        const QPoint q = place(b);
+        return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
     });
     return labels;
 }

@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -207,6 +209,34 @@ class ShellWindowsTest : public QObject {
         QVERIFY(label->font().italic());
         QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
         QCOMPARE(label->palette().color(label->backgroundRole()), QColor(192, 255, 255));
+    }
+
+    // On a small or highly scaled screen (1366 × 768 at a scale of 2) the
+    // welcome screen scrolls, and Tab brings its last line into view; on a
+    // screen of the usual size it shows everything at once.
+    void welcomeScreenScrollsOnASmallScreen() {
+        Shell shell;
+        auto* welcome = shell.page<WelcomeScreen>();
+        QVERIFY(welcome);
+        auto* area = welcome->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QLabel* last = control(welcome, "Label1");
+        const auto inSight = [area](const QWidget* widget) {
+            const QRect place(widget->mapTo(area->viewport(), QPoint()), widget->size());
+            return area->viewport()->rect().contains(place);
+        };
+        QTRY_VERIFY(inSight(last));
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+
+        shell.frame.resize(683, 384);
+
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(!inSight(last));
+        for (int tab = 0; tab < 4 && QApplication::focusWidget() != last; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), last);
+        QVERIFY(inSight(last));
     }
 
     void directionsPageShowsTheRules() {
