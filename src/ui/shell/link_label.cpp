@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStringDecoder>
+#include <QUrl>
 
 #include <utility>
 
@@ -26,6 +28,20 @@ class LinkInterface : public QAccessibleWidget {
                                          : QAccessibleWidget::text(kind);
     }
 };
+
+// The address as a player would type it: a file address's path without the
+// percent escapes a folder named with "#", "%" or "?" needs, where its bytes
+// are text; any other address as it is.
+QString shownAddress(const QString& address) {
+    const QUrl url(address);
+    if (!url.isValid() || !url.isLocalFile() || url.hasQuery() || url.hasFragment()) {
+        return address;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString path =
+        utf8(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return utf8.hasError() ? address : QStringLiteral("file://") + path;
+}
 
 QAccessibleInterface* linkInterface(const QString&, QObject* object) {
     auto* link = dynamic_cast<LinkLabel*>(object);
@@ -57,7 +73,9 @@ LinkLabel::LinkLabel(LinkOpener opener, QWidget* parent)
 
     connect(this, &LinkLabel::clicked, this, [this] {
         // Without a browser or xdg-open a click would otherwise do nothing at all.
-        if (!openLink(opener_, text())) {
+        // The address behind the text shown, unless the text was changed.
+        const QString address = text() == shownAddress(address_) ? address_ : text();
+        if (!openLink(opener_, address)) {
             showMessage(window(),
                         tr("Nothing on this computer could open the address\n%1").arg(text()));
         }
@@ -68,7 +86,8 @@ void LinkLabel::setAddress(const QString& address) {
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    setText(address);
+    address_ = address;
+    setText(shownAddress(address));
     adjustSize();
 }
 

@@ -7,7 +7,8 @@
 namespace kelvor {
 
 // A label that shows an address as a link: pure blue, underlined, a pointing
-// hand over it, as wide as its text. A click opens its current text, as do
+// hand over it, as wide as its text; a file address shows its folder's name
+// as the player would type it. A click opens its current text, as do
 // Enter and Space when it has the focus (Tab reaches it), and tells the player
 // when nothing could open it; screen readers know it as a link.
 class LinkLabel : public QLabel {
@@ -28,6 +29,7 @@ class LinkLabel : public QLabel {
 
   private:
     LinkOpener opener_;
+    QString address_; // what the text shown leads to
     bool pressed_ = false;
 };
 

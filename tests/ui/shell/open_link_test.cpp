@@ -56,7 +56,7 @@ class OpenLinkTest : public QObject {
         QVERIFY2(opened_.isEmpty(), qPrintable(opened_.value(0).toString()));
     }
 
-    void notesPageAddressOpensThePageInAnyFolder_data() {
+    void notesPageLinkOpensThePageInAnyFolder_data() {
         QTest::addColumn<QString>("folder");
         QTest::newRow("plain") << "/opt/kelvor";
         QTest::newRow("spaces") << "/home/a player/Kelvor Game";
@@ -65,11 +65,16 @@ class OpenLinkTest : public QObject {
             << QStringLiteral("/home/j\u00fcrgen/\u30b2\u30fc\u30e0");
     }
 
-    void notesPageAddressOpensThePageInAnyFolder() {
+    // The link shows the folder's name as typed and opens the page in it.
+    void notesPageLinkOpensThePageInAnyFolder() {
         QFETCH(QString, folder);
+        LinkLabel label(opener());
+        label.setAddress(notesPageAddress(ProgramFolder(folder.toStdU16String())));
+        label.show();
 
-        openLink(opener(), notesPageAddress(ProgramFolder(folder.toStdU16String())));
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
 
+        QCOMPARE(label.text(), QStringLiteral("file://") + folder + QStringLiteral("/kelvor.html"));
         QCOMPARE(opened_.size(), 1);
         QCOMPARE(opened_.front().toLocalFile(), folder + QStringLiteral("/kelvor.html"));
     }
