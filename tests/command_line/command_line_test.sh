@@ -51,6 +51,8 @@ check "LastMove.dat" 1 stderr "kelvor: Unexpected argument 'LastMove.dat'."
 check "-platform" 1 stderr "kelvor: Missing value after '-platform'."
 # Every option the toolkit takes is left to it, whatever else is asked.
 check "-icon kelvor.png --version" 0 stdout "kelvor $version"
+# The desktop's session manager restarts the game with -session.
+check "-session 10d2a8f3c7e1 --version" 0 stdout "kelvor $version"
 check "-testability -qmljsdebugger=port:1 --version" 0 stdout "kelvor $version"
 
 # An answer that cannot be written is a failure, said on standard error.
@@ -74,6 +76,31 @@ unwritable --help full "kelvor: cannot write the help: No space left on device"
 unwritable --version full "kelvor: cannot write the version: No space left on device"
 unwritable --help closed "kelvor: cannot write the help: Bad file descriptor"
 unwritable -v closed "kelvor: cannot write the version: Bad file descriptor"
+
+# The help comes in the first of the player's languages that has a catalogue:
+# a language the game or Qt does not know is passed over, English first wins.
+help_in() { # help_in LANGUAGE_LIST: the help as a player with that list reads it
+    LANGUAGE=$1 LC_ALL= LC_MESSAGES= LANG=C.UTF-8 timeout 20 "$program" --help 2>&1
+}
+english_help=$(help_in en)
+language_order() { # language_order LANGUAGE_LIST SAME_AS_LIST
+    if [ "$(help_in "$1")" = "$(help_in "$2")" ] &&
+        { [ "$2" = en ] || [ "$(help_in "$2")" != "$english_help" ]; }; then
+        echo "ok   LANGUAGE=$1 kelvor --help speaks as LANGUAGE=$2"
+    else
+        echo "FAIL LANGUAGE=$1 kelvor --help does not speak as LANGUAGE=$2"
+        help_in "$1" | sed 's/^/  got: /'
+        failures=$((failures + 1))
+    fi
+}
+language_order de de
+language_order csb:pl pl
+language_order xx:de de
+language_order bar:de de
+language_order frp:fr fr
+language_order en:de en
+language_order en_GB:ja en
+language_order pt_BR pt_BR
 
 # The toolkit's own options reach the toolkit: an unknown platform is its
 # refusal, not ours.

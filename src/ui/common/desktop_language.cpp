@@ -22,10 +22,6 @@ QList<QTranslator*> installed() {
         QString::fromLatin1(InstalledName), Qt::FindDirectChildrenOnly);
 }
 
-bool isEnglish(const QLocale& locale) {
-    return locale.language() == QLocale::English || locale.language() == QLocale::C;
-}
-
 bool install(const QLocale& locale, const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
     translator->setObjectName(QString::fromLatin1(InstalledName));
@@ -44,8 +40,13 @@ QLocale::Language useLanguage(const QStringList& uiLanguages) {
     for (const QString& name : uiLanguages) {
         const QLocale locale(name);
         // A desktop that prefers English before any other language gets it.
-        if (isEnglish(locale)) {
+        if (locale.language() == QLocale::English) {
             return QLocale::English;
+        }
+        // A language Qt does not know comes out as the C locale (Qt lists
+        // one after it, too): it is passed over, not taken for English.
+        if (locale.language() == QLocale::C) {
+            continue;
         }
         if (install(locale, QStringLiteral("kelvor"), QString::fromLatin1(CatalogueFolder))) {
             // Qt's own texts where Qt has them in this language.
