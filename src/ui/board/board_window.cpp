@@ -22,6 +22,7 @@
 #include "ui/common/twips.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
