@@ -1,4 +1,5 @@
 #include "desktop_language.h"
+#include "language_fonts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -46,6 +47,10 @@ QLocale::Language useLanguage(const QStringList& uiLanguages) {
         // A desktop that prefers English before any other language gets it.
         if (isEnglish(locale)) {
             return QLocale::English;
+        }
+        // Rows of boxes say less than English.
+        if (!fontsDrawLanguage(locale)) {
+            continue;
         }
         if (install(locale, QStringLiteral("kelvor"), QString::fromLatin1(CatalogueFolder))) {
             // Qt's own texts where Qt has them in this language.
