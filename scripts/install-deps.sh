@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that are missing for the given purpose:
-#   install-deps.sh run    what building, packaging and playing the game needs
+#   install-deps.sh run    what building, packaging and playing the game needs,
+#                          with what the game's package recommends
 #   install-deps.sh test   that, plus what the test suite, the sanitizer and fuzz
 #                          builds, the package checks and the benchmarks need
 #   install-deps.sh windows  what the Windows build of the registry search and
@@ -54,7 +55,9 @@ not_installed() {
 # shellcheck disable=SC2086
 missing=$(not_installed $wanted)
 recommended=""
-if [ "${1:-run}" = test ]; then
+# Playing from the build needs them as much as playing the package does: without
+# a font for Japanese script, say, every Japanese caption is a row of boxes.
+if [ "${1:-run}" != windows ]; then
     # shellcheck disable=SC2086
     recommended=$(not_installed $PACKAGE_RECOMMENDS)
 fi

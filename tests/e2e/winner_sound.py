@@ -12,7 +12,11 @@ With a hung sound server (stopped with SIGSTOP after the winning capture):
 the winner line appears, and the board answers later drops and Start Game,
 at once rather than after the server's own time limits.
 
-Usage: winner_sound.py KELVOR_EXECUTABLE PICTURE_DIRECTORY with-server|without-server|stopped-server
+With a sound server started only after the first winner: the winner of a
+new game, once the minute the game leaves a failed server alone has passed,
+is heard.
+
+Usage: winner_sound.py KELVOR_EXECUTABLE PICTURE_DIRECTORY with-server|without-server|stopped-server|late-server
 """
 
 import os
@@ -165,12 +169,46 @@ def play_against_hung_server(session, server, squares, program):
         raise e2e.Failure("the program ended with %d while the sound server hung" % code)
 
 
-def play(session, program, server, mode):
+# How long the game leaves a sound server that failed alone, and a margin.
+QUIET_TIME = 60 + 5
+
+
+def play_with_late_server(session, start_server):
+    """The first winner without a sound server; the server started then; the
+    winner of a new game after the quiet time is heard."""
+    squares = session.squares()
+    drag_square(session, squares, 0, 57)
+    drag_square(session, squares, 9, 17)
+    session.wait_for("the winner line", lambda: text_drawn(
+        session.screenshot("winner"), session.tree.find("label", WINNER_LINE)))
+    failed = time.monotonic()
+    server = start_server()
+    time.sleep(max(0, failed + QUIET_TIME - time.monotonic()))
+
+    e2e.press_start_game(session)
+    session.wait_for("the start position", lambda: e2e.square_colors(
+        session.screenshot("started-again"), squares, 0) == (e2e.YELLOW, e2e.BLACK))
+    drag_square(session, squares, 0, 57)
+    session.wait_for("the capture", lambda: e2e.square_colors(
+        session.screenshot("captured-again"), squares, 57)[0] in (e2e.YELLOW, e2e.PALE_YELLOW))
+    announce = lambda: drag_square(session, squares, 9, 17)
+    announced = lambda: session.wait_for("the winner line", lambda: text_drawn(
+        session.screenshot("winner-again"), session.tree.find("label", WINNER_LINE)))
+    loudest = listen(server, session, "late-winner", announce, announced, expect_sound=True)
+    if loudest < HEARD:
+        raise e2e.Failure("the winner after the server started was not heard (loudest sample %d)"
+                          % loudest)
+
+
+def play(session, program, server, mode, start_server=None):
     e2e.start_and_open_board(session, program)
     e2e.press_start_game(session)
     squares = session.squares()
     session.wait_for("the start position", lambda: e2e.square_colors(
         session.screenshot("started"), squares, 0) == (e2e.YELLOW, e2e.BLACK))
+    if mode == "late-server":
+        play_with_late_server(session, start_server)
+        return
 
     # Yellow on square 0 takes White on square 57, on the top row: no winner yet.
     capture = lambda: drag_square(session, squares, 0, 57)
@@ -211,7 +249,7 @@ def play(session, program, server, mode):
 
 def main():
     if len(sys.argv) != 4 or sys.argv[3] not in ("with-server", "without-server",
-                                                   "stopped-server"):
+                                                   "stopped-server", "late-server"):
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, mode = sys.argv[1:]
@@ -227,14 +265,21 @@ def main():
         session = run.started(e2e.Session(work))
         if server:
             session.env.update(server.env)
+        elif mode == "late-server":
+            # Where the server will listen once started.
+            runtime = os.path.join(work, "runtime")
+            os.mkdir(runtime, 0o700)
+            session.env["PULSE_SERVER"] = "unix:" + os.path.join(runtime, "native")
         else:
             # A server address where none listens: nothing to connect to.
             session.env["PULSE_SERVER"] = "unix:" + os.path.join(work, "no-server")
-        play(session, installed, server, mode)
+        play(session, installed, server, mode,
+             start_server=lambda: run.started(SoundServer(os.path.join(work, "runtime"))))
 
     return game_run.run("winner-sound-" + mode, (), game, "the winner was announced %s" % {
         "with-server": "and heard", "without-server": "without a sound server",
-        "stopped-server": "with the sound server hung, and the board answered"}[mode])
+        "stopped-server": "with the sound server hung, and the board answered",
+        "late-server": "and heard once the sound server had started"}[mode])
 
 
 if __name__ == "__main__":

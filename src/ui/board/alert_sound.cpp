@@ -18,37 +18,60 @@ namespace {
 
 // How long the window lets the sound server take before the bell rings.
 constexpr std::chrono::milliseconds AnswerLimit{500};
-// How long a server that did not answer in time is left alone.
-constexpr std::chrono::seconds QuietAfterSlowServer{60};
 
-// The sound through the server on `context`, opened at the first sound: a
-// program that never sounds never connects. May block as long as the server
-// does.
-bool playThroughSoundServer(ca_context*& context, bool& serverTried) {
-    if (!serverTried) {
-        serverTried = true;
-        if (ca_context_create(&context) != CA_SUCCESS) {
-            context = nullptr;
-        } else if (const int error = ca_context_open(context); error != CA_SUCCESS) {
-            qCInfo(lcSound) << "no sound server:" << ca_strerror(error);
-            ca_context_destroy(context);
-            context = nullptr;
-        }
+// A connection to the sound server, or null where none could be made.
+ca_context* connectToSoundServer() {
+    ca_context* context = nullptr;
+    if (ca_context_create(&context) != CA_SUCCESS) {
+        return nullptr;
     }
-    if (context == nullptr) {
-        return false;
+    if (const int error = ca_context_open(context); error != CA_SUCCESS) {
+        qCInfo(lcSound) << "no sound server:" << ca_strerror(error);
+        ca_context_destroy(context);
+        return nullptr;
     }
-    // The first sound of the theme that the desktop has; the one for a
-    // warning where a theme has no bell.
+    return context;
+}
+
+// The first sound of the theme that the desktop has; the one for a warning
+// where a theme has no bell. Gives the library's answer for the last one tried.
+int playAlert(ca_context* context) {
+    int error = CA_SUCCESS;
     for (const char* event : {"bell", "dialog-warning"}) {
-        const int error =
-            ca_context_play(context, 0, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION,
-                            "Winner announced", CA_PROP_APPLICATION_NAME, ApplicationTitle,
-                            CA_PROP_APPLICATION_ID, DesktopEntryName, nullptr);
+        error = ca_context_play(context, 0, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION,
+                                "Winner announced", CA_PROP_APPLICATION_NAME, ApplicationTitle,
+                                CA_PROP_APPLICATION_ID, DesktopEntryName, nullptr);
+        if (error == CA_SUCCESS) {
+            return error;
+        }
+        qCInfo(lcSound) << "sound" << event << "not played:" << ca_strerror(error);
+    }
+    return error;
+}
+
+// Whether the server has gone from under the connection (stopped, restarted).
+bool connectionLost(int error) {
+    return error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED;
+}
+
+// The sound through the server on `context`, connected at the first sound: a
+// program that never sounds never connects. A connection that failed is made
+// anew, at once where the server dropped it, else at the next sound. May block
+// as long as the server does.
+bool playThroughSoundServer(ca_context*& context) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (context == nullptr && (context = connectToSoundServer()) == nullptr) {
+            return false;
+        }
+        const int error = playAlert(context);
         if (error == CA_SUCCESS) {
             return true;
         }
-        qCInfo(lcSound) << "sound" << event << "not played:" << ca_strerror(error);
+        ca_context_destroy(context);
+        context = nullptr;
+        if (!connectionLost(error)) {
+            return false;
+        }
     }
     return false;
 }
@@ -69,7 +92,6 @@ struct AlertSound::ServerThread {
 
     void run() {
         ca_context* context = nullptr;
-        bool serverTried = false;
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || answered != asked; });
@@ -78,7 +100,7 @@ struct AlertSound::ServerThread {
             }
             const unsigned request = asked;
             lock.unlock();
-            const bool ok = playThroughSoundServer(context, serverTried);
+            const bool ok = playThroughSoundServer(context);
             lock.lock();
             answered = request;
             played = ok;
@@ -90,7 +112,8 @@ struct AlertSound::ServerThread {
     }
 };
 
-AlertSound::AlertSound() = default;
+AlertSound::AlertSound(std::chrono::milliseconds quietAfterFailure)
+    : quietAfterFailure_(quietAfterFailure) {}
 
 AlertSound::~AlertSound() {
     if (!server_) {
@@ -137,14 +160,15 @@ void AlertSound::checkAnswer(unsigned request) {
     const bool answered = server_->answered == request;
     const bool played = answered && server_->played;
     lock.unlock();
+    if (played) {
+        return;
+    }
     if (!answered) {
-        qCInfo(lcSound) << "the sound server did not answer within" << AnswerLimit.count()
-                        << "ms; it is left alone for" << QuietAfterSlowServer.count() << "s";
-        quietUntil_ = std::chrono::steady_clock::now() + QuietAfterSlowServer;
+        qCInfo(lcSound) << "the sound server did not answer within" << AnswerLimit.count() << "ms";
     }
-    if (!played) {
-        QApplication::beep();
-    }
+    qCInfo(lcSound) << "the sound server is left alone for" << quietAfterFailure_.count() << "ms";
+    quietUntil_ = std::chrono::steady_clock::now() + quietAfterFailure_;
+    QApplication::beep();
 }
 
 } // namespace kelvor

@@ -11,11 +11,13 @@ namespace kelvor {
 // theme; the toolkit's bell where no sound server answers. The sound server is
 // spoken to on a thread of its own, so that a hung server (stopped, wedged,
 // or across a dead network link) never holds up the window: playing returns
-// at once, and a server that has not answered within a fraction of a second
-// gets the bell instead and is left alone for a while.
+// at once, and a server that has not answered within a fraction of a second,
+// or could not play the sound, gets the bell instead and is left alone for
+// `quietAfterFailure`; the next sound after that asks it again, so a server
+// started or restarted later is heard.
 class AlertSound {
   public:
-    AlertSound();
+    explicit AlertSound(std::chrono::milliseconds quietAfterFailure = std::chrono::minutes(1));
     ~AlertSound();
     AlertSound(const AlertSound&) = delete;
     AlertSound& operator=(const AlertSound&) = delete;
@@ -27,6 +29,7 @@ class AlertSound {
 
     void checkAnswer(unsigned request);
 
+    const std::chrono::milliseconds quietAfterFailure_;
     std::shared_ptr<ServerThread> server_;
     // Only for its lifetime: the answers are checked while the sound lives.
     QObject answerChecks_;

@@ -1,4 +1,5 @@
 #include "desktop_language.h"
+#include "language_fonts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -46,6 +47,10 @@ QLocale::Language useLanguage(const QStringList& uiLanguages) {
         // A language Qt does not know comes out as the C locale (Qt lists
         // one after it, too): it is passed over, not taken for English.
         if (locale.language() == QLocale::C) {
+            continue;
+        }
+        // Rows of boxes say less than English.
+        if (!fontsDrawLanguage(locale)) {
             continue;
         }
         if (install(locale, QStringLiteral("kelvor"), QString::fromLatin1(CatalogueFolder))) {

@@ -12,7 +12,8 @@ namespace kelvor {
 void useDesktopLanguage();
 
 // The same for the given languages, most wanted first: gives the language
-// taken, English where none has a catalogue or English comes first.
+// taken, English where none has a catalogue or English comes first. A language
+// no installed font can write is passed over.
 QLocale::Language useLanguage(const QStringList& uiLanguages);
 
 // Back to English: the catalogues installed by useLanguage() go.
