@@ -14,8 +14,6 @@ Usage: play_with_orca.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 import os
 import sys
 
-import game_run
-import play_by_keyboard
 import play_one_move as e2e
 import screen_reader
 
@@ -109,19 +107,8 @@ def play(desktop, program):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program, pictures = sys.argv[1:]
-
-    def game(run):
-        work, installed = play_by_keyboard.program_folder(program, pictures)
-        run.folder(work)
-        play(run.started(screen_reader.Desktop(work)), installed)
-
-    return game_run.run(
-        "play-with-orca",
-        ("Xvfb", "xdotool", "orca", "openbox", "speech-dispatcher", "dbus-daemon"), game,
+    return screen_reader.main(
+        "play-with-orca", play, __doc__,
         "a whole game, the score board, the rules and the About box were heard through Orca")
 
 
