@@ -15,7 +15,8 @@ namespace {
 // the menu bar counts a second Alt press. Released, that press moves the
 // keyboard into the menu bar of whatever window is active by then (the
 // board that Alt+S just opened), or takes it out again after a quick Alt
-// tap. Nothing else in the program waits for a bare Alt or Meta press.
+// tap. Only the menu letters' underlines, which see the press before this
+// filter does, wait for a bare Alt press.
 class ReplayedAltPressFilter : public QObject {
   public:
     using QObject::QObject;
