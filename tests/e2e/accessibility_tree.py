@@ -38,6 +38,29 @@ for application in pyatspi.Registry.getDesktop(0):
             pass
 """
 
+# Lists the objects that have the keyboard focus, innermost last, as JSON
+# lines: role, name, the title of its top-level window.
+LIST_FOCUSED = r"""
+import json, pyatspi
+def walk(node, window):
+    try:
+        state = node.getState()
+        if state.contains(pyatspi.STATE_FOCUSED):
+            print(json.dumps([node.getRoleName(), node.name, window]))
+        if not state.contains(pyatspi.STATE_SHOWING):
+            return
+    except (NotImplementedError, RuntimeError):
+        pass
+    for child in node:
+        walk(child, window)
+for application in pyatspi.Registry.getDesktop(0):
+    for window in application:
+        try:
+            walk(window, window.name)
+        except (NotImplementedError, RuntimeError):
+            pass
+"""
+
 # box: (left, top, width, height) on the screen, in screen pixels; None while
 # the window holding it has no known place.
 Accessible = collections.namedtuple("Accessible", "role name description window box")
@@ -95,18 +118,26 @@ class AccessibilityTree:
             env=self.env, cwd=self.runtime, capture_output=True, text=True, timeout=10)
         return result.stdout.strip() if result.returncode == 0 else None
 
-    def objects(self):
-        """Every showing object of the tree, as Accessible."""
+    def run_lister(self, script):
+        """The JSON lines a lister script prints about the tree."""
         # The lister reads this bus, whichever bus the display's root window names.
-        result = subprocess.run(self.as_user + ["/usr/bin/python3", "-c", LIST_ACCESSIBLE],
+        result = subprocess.run(self.as_user + ["/usr/bin/python3", "-c", script],
                                 env=dict(self.env, AT_SPI_BUS_ADDRESS=self.address),
                                 cwd=self.runtime, capture_output=True, text=True, timeout=30)
         if result.returncode != 0:
             raise Failure("cannot read the accessibility tree: " + result.stderr.strip())
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def focused(self):
+        """The objects with the keyboard focus, innermost last, each as
+        (role, name, title of its top-level window)."""
+        return [tuple(line) for line in self.run_lister(LIST_FOCUSED)]
+
+    def objects(self):
+        """Every showing object of the tree, as Accessible."""
         places = self.window_places() if self.window_places else None
         objects = []
-        for line in result.stdout.splitlines():
-            role, name, description, window, box, window_box = json.loads(line)
+        for role, name, description, window, box, window_box in self.run_lister(LIST_ACCESSIBLE):
             if places is None:
                 box = tuple(self.scale * v for v in box)
             elif window in places:

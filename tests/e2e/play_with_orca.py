@@ -14,8 +14,6 @@ Usage: play_with_orca.py KELVOR_EXECUTABLE PICTURE_DIRECTORY
 import os
 import sys
 
-import game_run
-import play_by_keyboard
 import play_one_move as e2e
 import screen_reader
 
@@ -33,7 +31,10 @@ out.write("listening\n")
 pyatspi.Registry.start()
 """
 
-# Each step: the keys, then what Orca must say afterwards.
+# Each step: the keys, then what Orca must say afterwards. A step makes at
+# most one announcement, and no focus it passes is expected: Orca reads a
+# notification's text, and presents the focus, when it gets to the event, and
+# on a busy machine the next key may have changed them by then.
 WALK = [
     ("alt+s", ["Start Game push button"]),
     ("Return", ["moves first"]),
@@ -42,10 +43,11 @@ WALK = [
     ("Up Right", ["yellow piece on a black square"]),
     ("space", ["Lifted yellow piece from row 2, column 2."]),
     ("Up space", ["Yellow piece moves from row 2, column 2 to row 3, column 2."]),
-    ("space Up Right", ["Lifted yellow piece from row 3, column 2.", "empty red square"]),
+    ("space", ["Lifted yellow piece from row 3, column 2."]),
+    ("Up Right", ["empty red square"]),
     ("space", ["Refused: a piece steps onto a square of the other colour."]),
-    ("Left Down space Up Up Up Up",
-     ["Lifted yellow piece from row 3, column 2.", "white piece on a red square"]),
+    ("Left Down space", ["Lifted yellow piece from row 3, column 2."]),
+    ("Up Up Up Up", ["white piece on a red square"]),
     ("space", ["Yellow piece from row 3, column 2 captures the white piece on row 7, column 2."]),
     ("Up space", ["Lifted white piece from row 8, column 2."]),
     ("Escape", ["Put back on row 8, column 2."]),
@@ -53,23 +55,27 @@ WALK = [
     ("Return", ["Cancel Last Move restored row 3, column 2: yellow piece on a red square; "
                 "row 7, column 2: white piece on a red square."]),
     # A win: the far capture once more, then on to the top row.
-    ("shift+Tab Down Down Down Down Down space Up Up Up Up space",
-     ["captures the white piece on row 7, column 2."]),
-    ("space Left Up space", ["captures the white piece on row 8, column 1."]),
-    ("space Down space", ["The Winner is YELLOW."]),
-    ("Left space Up space", ["Refused: the game is over. The Winner is YELLOW."]),
+    ("shift+Tab Down Down Down Down Down space", ["Lifted yellow piece from row 3, column 2."]),
+    ("Up Up Up Up space", ["captures the white piece on row 7, column 2."]),
+    ("space", ["Lifted yellow piece from row 7, column 2."]),
+    ("Left Up space", ["captures the white piece on row 8, column 1."]),
+    ("space", ["Lifted yellow piece from row 8, column 1."]),
+    ("Down space", ["The Winner is YELLOW."]),
+    ("Left space", ["Lifted"]),
+    ("Up space", ["Refused: the game is over. The Winner is YELLOW."]),
     # The winning capture taken back: the line stays, and a drop is a move again.
     ("Tab", ["Cancel Last Move push button"]),
     ("Return", ["Cancel Last Move restored row 7, column 2: yellow piece on a red square; "
                 "row 8, column 1: white piece on a red square."]),
-    ("shift+Tab Down Right space Down space",
-     ["Yellow piece moves from row 7, column 2 to row 6, column 2."]),
+    ("shift+Tab Down Right space", ["Lifted yellow piece from row 7, column 2."]),
+    ("Down space", ["Yellow piece moves from row 7, column 2 to row 6, column 2."]),
     ("Tab Tab", ["Win push button", "White: 0 wins"]),
     ("Return", ["White: 1 win."]),
     ("Tab", ["Win push button", "Yellow: 0 wins"]),
     ("Return", ["Yellow: 1 win."]),
     # Round the window with no stop on its frame.
-    ("Tab Tab", ["Reset Counter push button", "Start Game push button"]),
+    ("Tab", ["Reset Counter push button"]),
+    ("Tab", ["Start Game push button"]),
     ("alt+d", ["Directions", "The object of the game is to get one playing piece"]),
     ("alt+x", ["Playing Board"]),
     ("alt+x alt+a", ["About Kelvor", "OK push button", "Version 4.0.0"]),
@@ -109,19 +115,8 @@ def play(desktop, program):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program, pictures = sys.argv[1:]
-
-    def game(run):
-        work, installed = play_by_keyboard.program_folder(program, pictures)
-        run.folder(work)
-        play(run.started(screen_reader.Desktop(work)), installed)
-
-    return game_run.run(
-        "play-with-orca",
-        ("Xvfb", "xdotool", "orca", "openbox", "speech-dispatcher", "dbus-daemon"), game,
+    return screen_reader.main(
+        "play-with-orca", play, __doc__,
         "a whole game, the score board, the rules and the About box were heard through Orca")
 
 

@@ -11,9 +11,12 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
-import time
 
+import game_run
+import key_chord
+import play_by_keyboard
 import play_one_move as e2e
 from accessibility_tree import AccessibilityTree
 
@@ -71,6 +74,14 @@ ORCA_SETTINGS = """\
         "enableBraille": false}}
 }
 """
+
+# Orca's log line once it has decided on a key release.
+KEY_RELEASE_DONE = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+
+# How long Orca may take to hear a key, and to speak after the keys, on a
+# machine loaded twice over with the program built with the sanitizers.
+KEY_TIMEOUT = 60
+SPEECH_TIMEOUT = 120
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established")
 
@@ -156,22 +167,34 @@ class Desktop(e2e.Session):
         """What Orca spoke since the last mark, in order."""
         return SPEECH_LINE.findall(self.log_text()[self.read_so_far:])
 
-    def press(self, keys, expected, timeout=30):
-        """Presses `keys` (xdotool names) and waits until Orca has spoken every
-        text in `expected`, each within one utterance; gives all it spoke."""
+    def releases_heard(self):
+        """How many key releases Orca has heard and decided on since it
+        started. A release always reaches it, where a press that makes a
+        shortcut (Alt+S, Ctrl+W) does not."""
+        return self.log_text().count(KEY_RELEASE_DONE)
+
+    def wait_for_releases(self, keys, count, before, timeout=KEY_TIMEOUT):
+        """Waits until Orca has decided on `count` more key releases than
+        `before`: the program has the keys then, or is about to."""
+        try:
+            self.wait_for("Orca to hear %s" % keys,
+                          lambda: self.releases_heard() >= before + count, timeout=timeout)
+        except e2e.Failure:
+            raise e2e.Failure("Orca heard %d of the %d key releases of %s" %
+                              (self.releases_heard() - before, count, keys))
+
+    def chord(self, presses, releases, gap):
+        """Presses the keys `presses` together and lets go of `releases` (X
+        key names, in order), `gap` seconds between one key event and the
+        next; waits until Orca has heard them all."""
         self.mark()
-        for key in keys.split():
-            # Keys reach the program only after Orca has seen them; a chord
-            # pressed at once may arrive as Alt alone, which opens the menu bar.
-            *modifiers, last = key.split("+")
-            for modifier in modifiers:
-                self.xdotool("keydown", modifier)
-                time.sleep(0.3)
-            self.xdotool("key", last)
-            time.sleep(0.3)
-            for modifier in reversed(modifiers):
-                self.xdotool("keyup", modifier)
-            time.sleep(0.3)
+        before = self.releases_heard()
+        key_chord.press_chord(self.env["DISPLAY"], presses, releases, gap)
+        self.wait_for_releases("+".join(presses), len(releases), before)
+
+    def wait_to_hear(self, keys, expected, timeout=SPEECH_TIMEOUT):
+        """Waits until Orca has spoken every text in `expected` since the last
+        mark, each within one utterance; gives all it spoke."""
         def heard():
             spoken = self.spoken()
             return spoken if all(any(text in line for line in spoken) for text in expected) \
@@ -181,7 +204,38 @@ class Desktop(e2e.Session):
         except e2e.Failure:
             raise e2e.Failure("after %s Orca said %s; expected %s" % (keys, self.spoken(), expected))
 
+    def press(self, keys, expected):
+        """Presses `keys` (xdotool names, as "alt+s Return") one after the
+        other, each once Orca has heard the one before, and waits until Orca
+        has spoken every text in `expected`; gives all it spoke."""
+        self.mark()
+        for key in keys.split():
+            # Keys reach the program only after Orca has heard them; on a busy
+            # machine a key sent on a fixed beat could overtake the one before.
+            before = self.releases_heard()
+            self.xdotool("key", key)
+            self.wait_for_releases(key, len(key.split("+")), before)
+        return self.wait_to_hear(keys, expected)
+
     def stop(self):
         super().stop()
         if not os.environ.get("KELVOR_KEEP_DESKTOP"):
             shutil.rmtree(self.home, ignore_errors=True)
+
+
+def main(name, play, usage, done):
+    """The main() of a game played on this desktop: `play(desktop, program)`
+    with the program in a folder of its own; gives the exit status."""
+    if len(sys.argv) != 3:
+        print(usage, file=sys.stderr)
+        return 2
+    program, pictures = sys.argv[1:]
+
+    def game(run):
+        work, installed = play_by_keyboard.program_folder(program, pictures)
+        run.folder(work)
+        play(run.started(Desktop(work)), installed)
+
+    return game_run.run(
+        name, ("Xvfb", "xdotool", "orca", "openbox", "speech-dispatcher", "dbus-daemon"), game,
+        done)

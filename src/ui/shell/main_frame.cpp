@@ -4,6 +4,7 @@
 #include "directions_page.h"
 #include "general_information_page.h"
 #include "mnemonic_style.h"
+#include "replayed_alt_press.h"
 #include "ui/board/board_window.h"
 #include "ui/common/application_title.h"
 #include "ui/common/standard_shortcut.h"
@@ -66,6 +67,8 @@ MainFrame::MainFrame(Game& game, const ProgramFolder& folder, LinkOpener linkOpe
     addAction(exit);
     addFullScreenKeys();
 
+    // Installed first, so that the underlines still follow the late Alt press.
+    ignoreReplayedAltPresses(this);
     new MnemonicStyle(menuBar());
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::updateMenus);
     updateMenus();

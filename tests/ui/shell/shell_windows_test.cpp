@@ -36,6 +36,8 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace kelvor;
 using kelvor::test::MessageWatcher;
@@ -135,6 +137,38 @@ struct Shell {
     QList<QUrl> opened;
     GameSession session;
     MainFrame frame;
+};
+
+// Holds every key the frame's window gets, as Qt's AT-SPI bridge does while
+// a screen reader looks at it, until handBack() posts copies to the window.
+class ScreenReaderHold : public QObject {
+  public:
+    ScreenReaderHold() { QCoreApplication::instance()->installEventFilter(this); }
+
+    void handBack() {
+        for (auto& [window, key] : held_) {
+            QCoreApplication::postEvent(window, key.release());
+        }
+        held_.clear();
+        QCoreApplication::processEvents();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !event->spontaneous() || !watched->isWindowType()) {
+            return false;
+        }
+        const auto* pressed = static_cast<QKeyEvent*>(event);
+        held_.emplace_back(watched, std::make_unique<QKeyEvent>(
+                                        pressed->type(), pressed->key(), pressed->modifiers(),
+                                        pressed->nativeScanCode(), pressed->nativeVirtualKey(),
+                                        pressed->nativeModifiers(), pressed->text()));
+        return true;
+    }
+
+  private:
+    std::vector<std::pair<QObject*, std::unique_ptr<QKeyEvent>>> held_;
 };
 
 template <typename T = QLabel> T* control(const QWidget* page, const char* name) {
@@ -319,6 +353,43 @@ class ShellWindowsTest : public QObject {
         // Alt+S opens the board.
         QTest::keyClick(shell.frame.windowHandle(), Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(shell.page<BoardWindow>() != nullptr);
+    }
+
+    // A screen reader hands each key back late; the menu bar still counts
+    // one Alt press, made when the player made it.
+    void altHandedBackLateCountsOnce_data() {
+        QTest::addColumn<bool>("withLetter");
+        QTest::addColumn<bool>("inMenuBar");
+        QTest::newRow("Alt+S opens the board on Start Game") << true << false;
+        QTest::newRow("Alt alone enters the menu bar") << false << true;
+    }
+
+    void altHandedBackLateCountsOnce() {
+        QFETCH(bool, withLetter);
+        QFETCH(bool, inMenuBar);
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        QWindow* window = shell.frame.windowHandle();
+        ScreenReaderHold screenReader;
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        if (withLetter) {
+            QTest::keyPress(window, Qt::Key_S, Qt::AltModifier);
+        }
+        QTest::keyRelease(window, Qt::Key_Alt);
+        if (withLetter) {
+            QTest::keyRelease(window, Qt::Key_S);
+        }
+        screenReader.handBack();
+
+        QMenuBar* bar = shell.frame.menuBar();
+        QCOMPARE(bar->hasFocus(), inMenuBar);
+        if (withLetter) {
+            QVERIFY(shell.page<BoardWindow>());
+            QCOMPARE(QApplication::focusWidget(),
+                     control<QPushButton>(shell.activePage(), "Command1"));
+        } else {
+            QCOMPARE(bar->activeAction(), shell.menuItem("mnuHelp"));
+        }
     }
 
     void menuBarFollowsTheActiveChild() {
