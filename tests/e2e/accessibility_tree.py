@@ -38,6 +38,13 @@ for application in pyatspi.Registry.getDesktop(0):
             pass
 """
 
+# Lists every application on the bus as JSON lines: name and process id.
+LIST_APPLICATIONS = r"""
+import json, pyatspi
+for application in pyatspi.Registry.getDesktop(0):
+    print(json.dumps([application.name, application.get_process_id()]))
+"""
+
 # box: (left, top, width, height) on the screen, in screen pixels; None while
 # the window holding it has no known place.
 Accessible = collections.namedtuple("Accessible", "role name description window box")
@@ -95,18 +102,25 @@ class AccessibilityTree:
             env=self.env, cwd=self.runtime, capture_output=True, text=True, timeout=10)
         return result.stdout.strip() if result.returncode == 0 else None
 
-    def objects(self):
-        """Every showing object of the tree, as Accessible."""
+    def run_lister(self, lister):
+        """The JSON lines a lister prints of this tree."""
         # The lister reads this bus, whichever bus the display's root window names.
-        result = subprocess.run(self.as_user + ["/usr/bin/python3", "-c", LIST_ACCESSIBLE],
+        result = subprocess.run(self.as_user + ["/usr/bin/python3", "-c", lister],
                                 env=dict(self.env, AT_SPI_BUS_ADDRESS=self.address),
                                 cwd=self.runtime, capture_output=True, text=True, timeout=30)
         if result.returncode != 0:
             raise Failure("cannot read the accessibility tree: " + result.stderr.strip())
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def applications(self):
+        """Every application registered on the bus: (name, process id)."""
+        return [tuple(application) for application in self.run_lister(LIST_APPLICATIONS)]
+
+    def objects(self):
+        """Every showing object of the tree, as Accessible."""
         places = self.window_places() if self.window_places else None
         objects = []
-        for line in result.stdout.splitlines():
-            role, name, description, window, box, window_box = json.loads(line)
+        for role, name, description, window, box, window_box in self.run_lister(LIST_ACCESSIBLE):
             if places is None:
                 box = tuple(self.scale * v for v in box)
             elif window in places:
