@@ -2,6 +2,7 @@
 
 #include "desktop_log.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
@@ -44,8 +45,12 @@ ColourSchemePortal::ColourSchemePortal(const QDBusConnection& bus, QObject* pare
         qCInfo(lcDesktop) << "no session bus: the colour scheme stays the platform's";
         return;
     }
-    bus_.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"),
-                 this, SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // The whole message: its value's variant is unwrapped here.
+    if (!bus_.connect(PortalService, PortalPath, SettingsInterface,
+                      QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)))) {
+        qCWarning(lcDesktop) << "cannot follow the settings portal's changes:"
+                             << bus_.lastError().message();
+    }
     askOnce();
 }
 
@@ -70,11 +75,13 @@ void ColourSchemePortal::askOnce() {
             });
 }
 
-void ColourSchemePortal::settingChanged(const QString& group, const QString& key,
-                                        const QDBusVariant& value) {
-    if (group == AppearanceGroup && key == ColourSchemeKey) {
+void ColourSchemePortal::settingChanged(const QDBusMessage& change) {
+    // group, key, value
+    const QList<QVariant> arguments = change.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == AppearanceGroup &&
+        arguments[1].toString() == ColourSchemeKey) {
         changeSeen_ = true;
-        emit schemeChanged(colourSchemeFrom(value.variant()));
+        emit schemeChanged(colourSchemeFrom(arguments[2]));
     }
 }
 

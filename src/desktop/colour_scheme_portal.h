@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 
-class QDBusVariant;
 class QVariant;
 
 namespace kelvor {
@@ -28,7 +28,7 @@ class ColourSchemePortal : public QObject {
     void schemeChanged(kelvor::ColourScheme scheme);
 
   private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void settingChanged(const QDBusMessage& change);
 
   private:
     void askOnce();

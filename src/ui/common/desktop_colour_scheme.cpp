@@ -1,6 +1,7 @@
 #include "desktop_colour_scheme.h"
 
 #include "desktop/colour_scheme_portal.h"
+#include "desktop/desktop_log.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -17,19 +18,21 @@ bool isDark(const QPalette& colours) {
 } // namespace
 
 QPalette darkPalette() {
-    const QColor text(0xee, 0xee, 0xec);
-    const QColor window(0x35, 0x35, 0x35);
-    QPalette dark(text, window, QColor(0x4f, 0x4f, 0x4f), QColor(0x23, 0x23, 0x23),
-                  QColor(0x2a, 0x2a, 0x2a), text, Qt::white, QColor(0x2d, 0x2d, 0x2d), window);
-    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::AlternateBase, QColor(0x38, 0x38, 0x38));
-    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
+    // The colours of Qt's GTK platform theme under Adwaita's dark variant;
+    // links a light blue that reads on the dark window.
+    const QColor text(0xf0, 0xf0, 0xf0);
+    const QColor window(0x32, 0x32, 0x32);
+    QPalette dark(text, window, QColor(0x4b, 0x4b, 0x4b), QColor(0x21, 0x21, 0x21),
+                  QColor(0x26, 0x26, 0x26), text, Qt::white, QColor(0x24, 0x24, 0x24), window);
+    dark.setColor(QPalette::Midlight, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Shadow, QColor(0x19, 0x19, 0x19));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    dark.setColor(QPalette::HighlightedText, text);
     dark.setColor(QPalette::Link, QColor(0x99, 0xc1, 0xf1));
     dark.setColor(QPalette::LinkVisited, QColor(0xdc, 0x8a, 0xdd));
     dark.setColor(QPalette::ToolTipBase, QColor(0x26, 0x26, 0x26));
-    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::ToolTipText, text);
     dark.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x99));
     const QColor disabled(0x91, 0x91, 0x90);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -46,11 +49,13 @@ void followDesktopColourScheme(QObject& owner) {
                          if (scheme == ColourScheme::PreferDark) {
                              // A dark theme of the platform's own is kept as it is.
                              if (!ownDark && !isDark(QApplication::palette())) {
+                                 qCInfo(lcDesktop) << "the desktop prefers dark windows";
                                  QApplication::setPalette(darkPalette());
                                  ownDark = true;
                              }
                          } else if (ownDark) {
                              // No colour set: every one is the platform's again.
+                             qCInfo(lcDesktop) << "the desktop no longer prefers dark windows";
                              QApplication::setPalette(QPalette());
                              ownDark = false;
                          }
