@@ -31,9 +31,9 @@ qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
 python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
-# kwin-x11: a game under KDE's window manager, which ties the window to its
-# desktop entry.
-TEST_PACKAGES="$TEST_PACKAGES kwin-x11"
+# kwin-x11, mutter: a game under KDE's and GNOME's own window managers (mutter
+# headless, keys through its RemoteDesktop D-Bus API).
+TEST_PACKAGES="$TEST_PACKAGES kwin-x11 mutter"
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine"
 # What the game's Debian package recommends. A player's apt installs these,
 # and what they recommend in turn, together with the package; the package test

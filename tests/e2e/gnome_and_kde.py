@@ -3,6 +3,8 @@
 GTK 3 platform theme, as most Linux players have it.
 
   kwin-x11  KWin on an X display (Xvfb), keys and mouse through xdotool
+  mutter    GNOME's mutter, headless, the program a native Wayland client;
+            keys through mutter's RemoteDesktop D-Bus API (mutter_keys.py)
 
 Checked along the game: the frame's X11 window names its desktop entry
 (_KDE_NET_WM_DESKTOP_FILE, _GTK_APPLICATION_ID) and KWin ties the window to
@@ -12,12 +14,16 @@ the Directions page is closed the title names the Playing Board again, in
 the window manager's caption and in the accessibility tree; the journal holds
 the move.
 
-Usage: gnome_and_kde.py KELVOR_EXECUTABLE PICTURE_DIRECTORY DESKTOP_ENTRY kwin-x11
+Under mutter the window's title is read from the accessibility tree and the
+desktop entry is Wayland's app id, which Qt sets itself.
+
+Usage: gnome_and_kde.py KELVOR_EXECUTABLE PICTURE_DIRECTORY DESKTOP_ENTRY kwin-x11|mutter
 """
 
 import os
 import subprocess
 import sys
+import time
 
 import game_run
 import play_one_move as e2e
@@ -110,6 +116,45 @@ class KWinX11Desktop(ManagedDesktop):
         return value[1].strip('"') if len(value) == 2 else None
 
 
+class MutterDesktop(ManagedDesktop):
+    """mutter headless with one virtual monitor, its session bus and the
+    program's accessibility tree; the program a Wayland client of it."""
+
+    def __init__(self, work):
+        super().__init__(work, "light")
+        self.env.pop("DISPLAY", None)
+        self.env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY="kelvor-mutter")
+        self.keyboard = None
+
+    def start(self, program):
+        self.start_accessibility()
+        log = open(os.path.join(self.work, "mutter.log"), "wb")
+        self.processes.append(subprocess.Popen(
+            ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+             "%dx%d" % e2e.SCREEN, "--wayland-display=" + self.env["WAYLAND_DISPLAY"]],
+            env=self.env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            start_new_session=True))
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.env["WAYLAND_DISPLAY"])
+        self.wait_for("mutter", lambda: os.path.exists(socket), timeout=30)
+        self.keyboard = subprocess.Popen(
+            ["/usr/bin/python3", "-B", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                    "mutter_keys.py")],
+            env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.processes.append(self.keyboard)
+        if self.keyboard.stdout.readline().strip() != "ready":
+            raise e2e.Failure("mutter's RemoteDesktop session did not start")
+        self.start_program(program)
+        self.wait_for("the main frame", lambda: frame_caption_in_tree(self), timeout=30)
+
+    def key(self, keys):
+        self.keyboard.stdin.write(keys + "\n")
+        self.keyboard.stdin.flush()
+        answer = self.keyboard.stdout.readline().strip()
+        if answer != "done":
+            raise e2e.Failure("mutter did not take %s: %s" % (keys, answer))
+        time.sleep(0.15)
+
+
 def check_desktop_entry(session, frame, entry):
     for name in ("_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"):
         value = session.window_property(frame, name)
@@ -178,8 +223,50 @@ def play(session, program, entry):
         raise e2e.Failure("the journal changed after the move: %r" % journal_bytes())
 
 
+def play_under_mutter(session, program):
+    session.start(program)
+    game = session.processes[-1]
+    check_one_application(session, game)
+
+    def title_is(title):
+        return lambda: frame_caption_in_tree(session) == [title]
+    session.key("alt+s")
+    session.wait_for("the Playing Board", title_is(BOARD))
+    session.tree.find("push button", "Start Game")
+    # Start Game has the focus: pressed, its message answered, Tab enters the
+    # board on square 0; the step 9 -> 17.
+    session.key("space")
+    session.wait_for("Start Game's message", session.message_shown)
+    session.key("Return")
+    session.squares()
+    for keys in ("Tab", "Up", "Right", "space", "Up", "space"):
+        session.key(keys)
+    journal = os.path.join(session.work, "LastMove.dat")
+
+    def journal_bytes():
+        with open(journal, "rb") as f:
+            return f.read()
+    session.wait_for("the move's journal record", lambda: os.path.exists(journal)
+                     and journal_bytes() == e2e.JOURNAL_AFTER_MOVE)
+    print("a move played by keys and journalled")
+
+    session.key("F1")
+    session.wait_for("the Directions page", title_is(DIRECTIONS))
+    session.key("ctrl+w")
+    try:
+        session.wait_for("the title to name the board again", title_is(BOARD))
+    except e2e.Failure:
+        raise e2e.Failure("after the Directions page closed the accessibility tree has %s"
+                          % frame_caption_in_tree(session))
+    print("the title names the Playing Board again after the Directions page")
+    session.key("ctrl+q")
+    session.wait_for("the program to end", lambda: game.poll() is not None)
+    if game.returncode != 0:
+        raise e2e.Failure("Ctrl+Q ended the program with status %d" % game.returncode)
+
+
 def main():
-    if len(sys.argv) != 5 or sys.argv[4] not in ("kwin-x11",):
+    if len(sys.argv) != 5 or sys.argv[4] not in ("kwin-x11", "mutter"):
         print(__doc__, file=sys.stderr)
         return 2
     program, pictures, entry_path, desktop = sys.argv[1:]
@@ -188,10 +275,14 @@ def main():
     def game(run):
         work, installed = e2e.program_folder(program, pictures, "kelvor-%s-" % desktop)
         run.folder(work)
-        play(run.started(KWinX11Desktop(work)), installed, entry)
+        if desktop == "mutter":
+            play_under_mutter(run.started(MutterDesktop(work)), installed)
+        else:
+            play(run.started(KWinX11Desktop(work)), installed, entry)
 
-    return game_run.run(desktop, ("Xvfb", "xdotool", "xprop", "import", "kwin_x11", "dbus-send"),
-                        game, "a game under %s: title, desktop entry, one accessible "
+    tools = {"kwin-x11": ("Xvfb", "xdotool", "xprop", "import", "kwin_x11", "dbus-send"),
+             "mutter": ("mutter",)}
+    return game_run.run(desktop, tools[desktop], game, "a game under %s: title, desktop entry, one accessible "
                         "application" % desktop)
 
 
