@@ -55,9 +55,16 @@ class KWinX11Desktop(ManagedDesktop):
         self.start_accessibility()
         self.start_kwin()
         self.start_program(program)
-        frame = self.wait_for("the main frame", lambda: self.xdotool(
-            "search", "--onlyvisible", "--name", "^Kelvor - "))
-        return frame.split()[0]
+        self.frame = self.wait_for("the main frame", lambda: self.xdotool(
+            "search", "--onlyvisible", "--name", "^Kelvor - ")).split()[0]
+
+    def titles(self):
+        """The frame's title in the window manager's caption and in the
+        accessibility tree."""
+        return [self.title(self.frame)] + frame_caption_in_tree(self)
+
+    def step_9_to_17(self, squares):
+        self.drag(e2e.square_centre(squares, 9), e2e.square_centre(squares, 17))
 
     def start_display(self):
         e2e.Session.start_display(self)
@@ -146,6 +153,15 @@ class MutterDesktop(ManagedDesktop):
         self.start_program(program)
         self.wait_for("the main frame", lambda: frame_caption_in_tree(self), timeout=30)
 
+    def titles(self):
+        """The frame's title in the accessibility tree."""
+        return frame_caption_in_tree(self)
+
+    def step_9_to_17(self, squares):
+        # Start Game kept the focus; Tab enters the board on square 0.
+        for keys in ("Tab", "Up", "Right", "space", "Up", "space"):
+            self.key(keys)
+
     def key(self, keys):
         self.keyboard.stdin.write(keys + "\n")
         self.keyboard.stdin.flush()
@@ -182,18 +198,21 @@ def frame_caption_in_tree(session):
 
 
 def play(session, program, entry):
-    frame = session.start(program)
+    session.start(program)
     game = session.processes[-1]
-    check_desktop_entry(session, frame, entry)
+    if entry is not None:
+        check_desktop_entry(session, session.frame, entry)
     check_one_application(session, game)
 
+    def title_is(title):
+        return lambda: set(session.titles()) == {title}
     session.key("alt+s")
-    session.wait_for("the Playing Board", lambda: session.title(frame) == BOARD)
+    session.wait_for("the Playing Board", title_is(BOARD))
+    session.tree.find("push button", "Start Game")
     session.key("ctrl+n")
     session.wait_for("Start Game's message", session.message_shown)
     session.key("Return")
-    squares = session.squares()
-    session.drag(e2e.square_centre(squares, 9), e2e.square_centre(squares, 17))
+    session.step_9_to_17(session.squares())
     journal = os.path.join(session.work, "LastMove.dat")
 
     def journal_bytes():
@@ -204,15 +223,12 @@ def play(session, program, entry):
     print("a move played and journalled")
 
     session.key("F1")
-    session.wait_for("the Directions page", lambda: session.title(frame) == DIRECTIONS)
+    session.wait_for("the Directions page", title_is(DIRECTIONS))
     session.key("ctrl+w")
     try:
-        session.wait_for("the title to name the board again", lambda: session.title(frame) == BOARD
-                         and frame_caption_in_tree(session) == [BOARD])
+        session.wait_for("the title to name the board again", title_is(BOARD))
     except e2e.Failure:
-        raise e2e.Failure("after the Directions page closed the window manager shows %r and "
-                          "the accessibility tree %s" % (session.title(frame),
-                                                         frame_caption_in_tree(session)))
+        raise e2e.Failure("after the Directions page closed the title is %s" % session.titles())
     print("the title names the Playing Board again after the Directions page")
 
     session.key("ctrl+q")
@@ -221,48 +237,6 @@ def play(session, program, entry):
         raise e2e.Failure("Ctrl+Q ended the program with status %d" % game.returncode)
     if journal_bytes() != e2e.JOURNAL_AFTER_MOVE:
         raise e2e.Failure("the journal changed after the move: %r" % journal_bytes())
-
-
-def play_under_mutter(session, program):
-    session.start(program)
-    game = session.processes[-1]
-    check_one_application(session, game)
-
-    def title_is(title):
-        return lambda: frame_caption_in_tree(session) == [title]
-    session.key("alt+s")
-    session.wait_for("the Playing Board", title_is(BOARD))
-    session.tree.find("push button", "Start Game")
-    # Start Game has the focus: pressed, its message answered, Tab enters the
-    # board on square 0; the step 9 -> 17.
-    session.key("space")
-    session.wait_for("Start Game's message", session.message_shown)
-    session.key("Return")
-    session.squares()
-    for keys in ("Tab", "Up", "Right", "space", "Up", "space"):
-        session.key(keys)
-    journal = os.path.join(session.work, "LastMove.dat")
-
-    def journal_bytes():
-        with open(journal, "rb") as f:
-            return f.read()
-    session.wait_for("the move's journal record", lambda: os.path.exists(journal)
-                     and journal_bytes() == e2e.JOURNAL_AFTER_MOVE)
-    print("a move played by keys and journalled")
-
-    session.key("F1")
-    session.wait_for("the Directions page", title_is(DIRECTIONS))
-    session.key("ctrl+w")
-    try:
-        session.wait_for("the title to name the board again", title_is(BOARD))
-    except e2e.Failure:
-        raise e2e.Failure("after the Directions page closed the accessibility tree has %s"
-                          % frame_caption_in_tree(session))
-    print("the title names the Playing Board again after the Directions page")
-    session.key("ctrl+q")
-    session.wait_for("the program to end", lambda: game.poll() is not None)
-    if game.returncode != 0:
-        raise e2e.Failure("Ctrl+Q ended the program with status %d" % game.returncode)
 
 
 def main():
@@ -276,7 +250,7 @@ def main():
         work, installed = e2e.program_folder(program, pictures, "kelvor-%s-" % desktop)
         run.folder(work)
         if desktop == "mutter":
-            play_under_mutter(run.started(MutterDesktop(work)), installed)
+            play(run.started(MutterDesktop(work)), installed, None)
         else:
             play(run.started(KWinX11Desktop(work)), installed, entry)
 
