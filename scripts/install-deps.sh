@@ -18,10 +18,12 @@ set -eu
 # lupdate and lrelease. qt6-translations-l10n: Qt's own texts in the player's
 # language. gettext, appstream: the desktop entry and AppStream data merged with
 # their translations (msgfmt, with AppStream's rules for what is translatable).
+# libxcb1-dev: the desktop entry's name on the X11 window.
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 fonts-liberation dpkg-dev file
-pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
+pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland
+libxcb1-dev"
 TEST_PACKAGES="ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 imagemagick util-linux clang libclang-rt-dev python3 libx11-dev lintian desktop-file-utils
 appstream locales devscripts acl e2fsprogs mount bindfs
@@ -30,6 +32,9 @@ qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
 python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
+# kwin-x11, mutter: a game under KDE's and GNOME's own window managers (mutter
+# headless, keys through its RemoteDesktop D-Bus API).
+TEST_PACKAGES="$TEST_PACKAGES kwin-x11 mutter"
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine"
 # What the game's Debian package recommends. A player's apt installs these,
 # and what they recommend in turn, together with the package; the package test

@@ -61,6 +61,13 @@ for application in pyatspi.Registry.getDesktop(0):
             pass
 """
 
+# Lists every application on the bus as JSON lines: name and process id.
+LIST_APPLICATIONS = r"""
+import json, pyatspi
+for application in pyatspi.Registry.getDesktop(0):
+    print(json.dumps([application.name, application.get_process_id()]))
+"""
+
 # box: (left, top, width, height) on the screen, in screen pixels; None while
 # the window holding it has no known place.
 Accessible = collections.namedtuple("Accessible", "role name description window box")
@@ -118,10 +125,10 @@ class AccessibilityTree:
             env=self.env, cwd=self.runtime, capture_output=True, text=True, timeout=10)
         return result.stdout.strip() if result.returncode == 0 else None
 
-    def run_lister(self, script):
-        """The JSON lines a lister script prints about the tree."""
+    def run_lister(self, lister):
+        """The JSON lines a lister prints of this tree."""
         # The lister reads this bus, whichever bus the display's root window names.
-        result = subprocess.run(self.as_user + ["/usr/bin/python3", "-c", script],
+        result = subprocess.run(self.as_user + ["/usr/bin/python3", "-c", lister],
                                 env=dict(self.env, AT_SPI_BUS_ADDRESS=self.address),
                                 cwd=self.runtime, capture_output=True, text=True, timeout=30)
         if result.returncode != 0:
@@ -132,6 +139,10 @@ class AccessibilityTree:
         """The objects with the keyboard focus, innermost last, each as
         (role, name, title of its top-level window)."""
         return [tuple(line) for line in self.run_lister(LIST_FOCUSED)]
+
+    def applications(self):
+        """Every application registered on the bus: (name, process id)."""
+        return [tuple(application) for application in self.run_lister(LIST_APPLICATIONS)]
 
     def objects(self):
         """Every showing object of the tree, as Accessible."""

@@ -25,8 +25,6 @@ WELCOME = "Kelvor - [Welcome]"
 HELP_PAGE = "Kelvor - [Help 1 -- General Information]"
 BOARD = "Kelvor - [Playing Board]"
 DIRECTIONS = "Kelvor - [Directions]"
-# A child closed by its Exit leaves no child active: the frame's bare caption.
-NONE_ACTIVE = "Kelvor"
 
 # Where each shortcut does not apply: pressing it there changes nothing.
 NOT_APPLYING = {
@@ -119,7 +117,8 @@ def play(session, program):
 
     player.press_for_caption("F1", HELP_PAGE)
     player.check_not_applying("the help page")
-    player.press_for_caption("ctrl+w", NONE_ACTIVE)
+    # The child behind the one that closed is named again.
+    player.press_for_caption("ctrl+w", WELCOME)
 
     player.press("alt+a", "the About box", lambda: session.tree.find("push button", "OK"))
     player.check_not_applying("the About box")
@@ -127,7 +126,7 @@ def play(session, program):
                  lambda: not [a for a in session.tree.objects() if a.name == "OK"])
 
     player.press_for_caption("alt+s", BOARD)
-    player.press_for_caption("ctrl+w", NONE_ACTIVE)
+    player.press_for_caption("ctrl+w", WELCOME)
     session.wait_for("the board to close", lambda: not [
         a for a in session.tree.objects() if a.name == "Start Game"])
     print("Ctrl+W closed the board")
@@ -161,7 +160,7 @@ def play(session, program):
     board = player.journal(), board_pixels(session.screenshot("before-page"), squares)
     player.press_for_caption("F1", DIRECTIONS)
     player.check_not_applying("the Directions page")
-    player.press_for_caption("ctrl+w", NONE_ACTIVE)
+    player.press_for_caption("ctrl+w", BOARD)
     if session.message_shown() is not None:
         raise e2e.Failure("a message showed behind the Directions page")
     if (player.journal(), board_pixels(session.screenshot("after-page"), squares)) != board:

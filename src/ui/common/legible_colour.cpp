@@ -25,7 +25,7 @@ double contrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor legibleTextColour(const QColor& background, std::initializer_list<QColor> wanted) {
+QColor legibleTextColour(const QColor& background, const QList<QColor>& wanted) {
     for (const QColor& colour : wanted) {
         if (contrastRatio(colour, background) >= LegibleContrast) {
             return colour;

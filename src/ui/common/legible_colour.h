@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 
 #include <initializer_list>
 
@@ -15,6 +16,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 
 // The first of `wanted` that is legible on `background`; where none is,
 // black or white, whichever stands out more.
-QColor legibleTextColour(const QColor& background, std::initializer_list<QColor> wanted);
+QColor legibleTextColour(const QColor& background, const QList<QColor>& wanted);
+inline QColor legibleTextColour(const QColor& background, std::initializer_list<QColor> wanted) {
+    return legibleTextColour(background, QList<QColor>(wanted));
+}
 
 } // namespace kelvor

@@ -10,7 +10,7 @@
 #include "ui/common/fit_captions.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
-#include "ui/common/legible_colour.h"
+#include "ui/common/legible_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/picture_file.h"
 #include "ui/common/pictures_log.h"
@@ -38,10 +38,9 @@ namespace {
 QLabel* addBlackLabel(QWidget* parent, const char* name, const QString& caption,
                       const QRect& where) {
     QLabel* label = addLabel(parent, name, caption, where, parent->font());
-    const QPalette& desktop = parent->palette();
-    setColour(label, QPalette::WindowText,
-              legibleTextColour(desktop.color(QPalette::Window),
-                                {QColor(Qt::black), desktop.color(QPalette::WindowText)}));
+    keepTextLegible(label, [](const QPalette& desktop) {
+        return QList<QColor>{QColor(Qt::black), desktop.color(QPalette::WindowText)};
+    });
     return label;
 }
 

@@ -1,7 +1,7 @@
 #include "link_label.h"
 
 #include "ui/common/layout_widgets.h"
-#include "ui/common/legible_colour.h"
+#include "ui/common/legible_text.h"
 #include "ui/common/message_box.h"
 
 #include <QAccessible>
@@ -65,11 +65,10 @@ LinkLabel::LinkLabel(LinkOpener opener, QWidget* parent)
 
     // Pure blue on the background it is placed on, where that can be read;
     // on a dark background the desktop's link or text colour instead.
-    const QPalette& around = palette();
-    setColour(this, QPalette::WindowText,
-              legibleTextColour(around.color(QPalette::Window),
-                                {QColor(0, 0, 255), around.color(QPalette::Link),
-                                 around.color(QPalette::WindowText)}));
+    keepTextLegible(this, [](const QPalette& around) {
+        return QList<QColor>{QColor(0, 0, 255), around.color(QPalette::Link),
+                             around.color(QPalette::WindowText)};
+    });
 
     connect(this, &LinkLabel::clicked, this, [this] {
         // Without a browser or xdg-open a click would otherwise do nothing at all.

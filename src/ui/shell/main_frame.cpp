@@ -181,6 +181,19 @@ void MainFrame::updateMenus() {
         menuBar()->clear();
         menuBar()->addActions(menu);
     }
+    nameActiveChildInTitle();
+}
+
+void MainFrame::nameActiveChildInTitle() {
+    // QMdiSubWindow names a child in the frame's title when the child is
+    // maximised, and puts the bare title back when a maximised child closes,
+    // even though another maximised child is active behind it.
+    QMdiSubWindow* active = mdiArea_->currentSubWindow();
+    if (active && !active->isHidden() && active->isMaximized() &&
+        !active->windowTitle().isEmpty()) {
+        setWindowTitle(QMdiSubWindow::tr("%1 - [%2]")
+                           .arg(QString::fromLatin1(ApplicationTitle), active->windowTitle()));
+    }
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

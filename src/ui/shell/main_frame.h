@@ -50,6 +50,8 @@ class MainFrame : public QMainWindow {
     // A maximised child of the Page `make` gives, unless one is open already.
     template <typename Page, typename Make> void openMaximised(Make make);
     void updateMenus();
+    // The frame's title names the active child when it fills the frame.
+    void nameActiveChildInTitle();
     // The desktop's full-screen key takes the frame in and out of full screen.
     void addFullScreenKeys();
 

@@ -4,6 +4,9 @@
   light          the GTK 3 platform theme with Adwaita
   dark           the GTK 3 platform theme with Adwaita's dark variant
   high-contrast  the qt6ct platform theme with a yellow-on-black colour scheme
+  portal-dark    the GTK 3 platform theme with Adwaita, and a settings portal
+                 that reports GNOME's "Dark style"
+  portal-slow    the same, with a portal that takes a minute to answer
 
 The theme's name reaches the program as KELVOR_DESKTOP_THEME, so it can check
 that the theme is in force.
@@ -32,10 +35,22 @@ def start_display(env):
     return server
 
 
+def start_portal(env, slow):
+    """The settings portal of the session bus, saying the desktop prefers dark."""
+    portal = subprocess.Popen(
+        ["/usr/bin/python3", "-B", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                "..", "..", "support", "fake_settings_portal.py"),
+         "1"] + (["--slow"] if slow else []), env=env, stdout=subprocess.PIPE, text=True)
+    if portal.stdout.readline().strip() != "ready":
+        portal.kill()
+        sys.exit("the settings portal did not start")
+    return portal
+
+
 def theme_settings(theme, colour_scheme, config):
-    if theme in ("light", "dark"):
+    if theme in ("light", "dark", "portal-dark", "portal-slow"):
         return {"QT_QPA_PLATFORMTHEME": "gtk3",
-                "GTK_THEME": "Adwaita" if theme == "light" else "Adwaita:dark"}
+                "GTK_THEME": "Adwaita:dark" if theme == "dark" else "Adwaita"}
     if theme == "high-contrast":
         os.makedirs(os.path.join(config, "qt6ct"))
         with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as settings:
@@ -53,12 +68,15 @@ def main():
             env.pop(name, None)
         env.update(QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config, KELVOR_DESKTOP_THEME=theme)
         env.update(theme_settings(theme, colour_scheme, config))
-        server = start_display(env)
+        servers = [start_display(env)]
         try:
+            if theme.startswith("portal-"):
+                servers.append(start_portal(env, slow=theme == "portal-slow"))
             result = subprocess.run([program, *sys.argv[4:]], env=env, timeout=240)
         finally:
-            server.terminate()
-            server.wait()
+            for server in reversed(servers):
+                server.terminate()
+                server.wait()
     sys.exit(result.returncode)
 
 

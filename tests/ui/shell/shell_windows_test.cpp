@@ -578,6 +578,39 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(text(board, "Label4"), QStringLiteral("1"));
     }
 
+    void titleNamesTheChildBehindAClosedPage_data() {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("covering");
+        QTest::addColumn<QString>("behind");
+        QTest::newRow("help page over the welcome screen") << "mnuHelp"
+                                                           << "Help 1 -- General Information"
+                                                           << "Welcome";
+        QTest::newRow("board over the welcome screen") << "mnuStart"
+                                                       << "Playing Board"
+                                                       << "Welcome";
+        QTest::newRow("directions over the board") << "mnuStart mnuDir"
+                                                   << "Directions"
+                                                   << "Playing Board";
+        QTest::newRow("help page over the board") << "mnuStart mnuHelp"
+                                                  << "Help 1 -- General Information"
+                                                  << "Playing Board";
+    }
+
+    void titleNamesTheChildBehindAClosedPage() {
+        QFETCH(QString, items);
+        QFETCH(QString, covering);
+        QFETCH(QString, behind);
+        Shell shell;
+        shell.chooseItems(items);
+        QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Kelvor - [%1]").arg(covering));
+
+        // The page's own Exit, not the frame's.
+        shell.menuItem(QStringLiteral("mnuExit"))->trigger();
+
+        QTRY_COMPARE(shell.frame.windowTitle(), QStringLiteral("Kelvor - [%1]").arg(behind));
+        QCOMPARE(shell.activePage()->windowTitle(), behind);
+    }
+
     void openingAnOpenWindowBringsItForward_data() {
         QTest::addColumn<QString>("item");
         QTest::newRow("Help") << "mnuHelp";

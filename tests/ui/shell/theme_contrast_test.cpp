@@ -6,12 +6,16 @@
 
 #include "game_session.h"
 #include "ui/common/application_font.h"
+#include "ui/common/desktop_colour_scheme.h"
 #include "ui/common/legible_colour.h"
 #include "ui/shell/main_frame.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -118,18 +122,31 @@ class ThemeContrastTest : public QObject {
   private slots:
     void initTestCase() {
         useLayoutFonts();
+        // As the program starts: the portal's answer comes while the frame
+        // shows, and a portal that hangs holds nothing up.
+        QElapsedTimer asking;
+        asking.start();
+        followDesktopColourScheme(*qApp);
+        QVERIFY2(asking.elapsed() < 1000, qPrintable(QString::number(asking.elapsed())));
         session_ = std::make_unique<GameSession>(directory_.stdPath());
         frame_ = std::make_unique<MainFrame>(
             session_->game, session_->folder, [](const QUrl&) { return true; },
             [] { return false; });
+        frame_->setGeometry(frame_->screen()->availableGeometry());
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+        QApplication::setActiveWindow(frame_.get());
+
         // The desktop theme is in force: a broken theme would test nothing.
-        const QPalette desktop = QApplication::palette();
         const QByteArray theme = qgetenv("KELVOR_DESKTOP_THEME");
-        const bool darkWindow = desktop.color(QPalette::Window).lightness() < 128;
-        if (theme == "light") {
-            QVERIFY(!darkWindow);
-        } else if (theme == "dark") {
-            QVERIFY(darkWindow);
+        if (theme == "portal-dark") {
+            QTRY_VERIFY(darkWindow());
+        }
+        const QPalette desktop = QApplication::palette();
+        if (theme == "light" || theme == "portal-slow") {
+            QVERIFY(!darkWindow());
+        } else if (theme == "dark" || theme == "portal-dark") {
+            QVERIFY(darkWindow());
             QVERIFY(contrastRatio(desktop.color(QPalette::WindowText), QColor(192, 255, 255)) <
                     LegibleContrast);
         } else if (theme == "high-contrast") {
@@ -141,11 +158,6 @@ class ThemeContrastTest : public QObject {
         shots_ = QDir(QDir::currentPath() + QStringLiteral("/theme-screenshots/") +
                       QString::fromLatin1(theme));
         QVERIFY(shots_.mkpath(QStringLiteral(".")));
-
-        frame_->setGeometry(frame_->screen()->availableGeometry());
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-        QApplication::setActiveWindow(frame_.get());
     }
 
     void welcomeScreen() { checkWindow(QStringLiteral("welcome"), activePage()); }
@@ -196,7 +208,37 @@ class ThemeContrastTest : public QObject {
         checkTexts(QStringLiteral("menu"), items);
     }
 
+    // The portal's later changes are followed; without a portal the
+    // platform's palette stays.
+    void colourSchemeChangesFollowed() {
+        if (qgetenv("KELVOR_DESKTOP_THEME") != "portal-dark") {
+            QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+            return;
+        }
+        // No preference, light, dark: the About box, opened under the dark
+        // palette, stays legible through each.
+        for (const uint scheme : {0U, 2U, 1U}) {
+            setPortalColourScheme(scheme);
+            QTRY_COMPARE(darkWindow(), scheme == 1);
+            checkWindow(QStringLiteral("about-scheme-%1").arg(scheme), activePage());
+        }
+    }
+
   private:
+    static bool darkWindow() {
+        return QApplication::palette().color(QPalette::Window).lightness() < 128;
+    }
+
+    static void setPortalColourScheme(uint scheme) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.portal.Desktop"),
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.kelvor.test.FakePortal"), QStringLiteral("SetColourScheme"));
+        call << scheme;
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    }
+
     QWidget* activePage() const {
         QMdiSubWindow* active = frame_->mdiArea()->activeSubWindow();
         return active ? active->widget() : nullptr;
