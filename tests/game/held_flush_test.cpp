@@ -135,6 +135,11 @@ class HeldFlush : public GameFixture {
 
 TEST_F(HeldFlush, ADropReturnsAtOnceAndShowsTheMoveOnceItsRecordIsOnDisk) {
     hold();
+    // A caller that waits for the disk is let go, late.
+    std::thread lateRelease([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        release();
+    });
     const auto asked = std::chrono::steady_clock::now();
     drop({9, 17});
     const auto answered = std::chrono::steady_clock::now();
@@ -148,6 +153,7 @@ TEST_F(HeldFlush, ADropReturnsAtOnceAndShowsTheMoveOnceItsRecordIsOnDisk) {
     EXPECT_EQ(model.occupant(Position(9)), Occupant::Yellow);
 
     release();
+    lateRelease.join();
     settle();
     EXPECT_THAT(watching.calls, ElementsAre("show 9 board3.bmp", "show 17 YellowR.bmp", "moved"));
     EXPECT_EQ(model.occupant(Position(17)), Occupant::Yellow);
@@ -162,6 +168,11 @@ TEST_F(HeldFlush, ADropReturnsAtOnceAndShowsTheMoveOnceItsRecordIsOnDisk) {
 
 TEST_F(HeldFlush, WhatIsAskedForMeanwhileFollowsInOrder) {
     hold();
+    // A caller that waits for the disk is let go, late.
+    std::thread lateRelease([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        release();
+    });
     drop({9, 17});
     cancel();
     drop({10, 18});
@@ -172,6 +183,7 @@ TEST_F(HeldFlush, WhatIsAskedForMeanwhileFollowsInOrder) {
     EXPECT_TRUE(message.empty());
 
     release();
+    lateRelease.join();
     settle();
     EXPECT_THAT(watching.calls,
                 ElementsAre("show 9 board3.bmp", "show 17 YellowR.bmp", "moved",
