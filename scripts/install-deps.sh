@@ -17,6 +17,7 @@ set -eu
 # lupdate and lrelease. qt6-translations-l10n: Qt's own texts in the player's
 # language. gettext, appstream: the desktop entry and AppStream data merged with
 # their translations (msgfmt, with AppStream's rules for what is translatable).
+# strace: the slow-disk test holds the program's flushes with its fault injection.
 RUN_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 fonts-liberation dpkg-dev file
@@ -28,7 +29,7 @@ qt6-base-private-dev
 qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
-python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
+python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins strace"
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine"
 # What the game's Debian package recommends. A player's apt installs these,
 # and what they recommend in turn, together with the package; the package test
