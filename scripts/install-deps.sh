@@ -31,7 +31,9 @@ qt6-base-private-dev
 qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
 sway wtype grim wayland-protocols libwayland-dev libwayland-bin openbox dbus dbus-x11
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
-python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins"
+python3-pyatspi gir1.2-atspi-2.0 python3-gi alsa-utils libasound2-plugins strace"
+# strace (above): the slow-disk test holds the program's flushes with its fault
+# injection.
 # kwin-x11, mutter: a game under KDE's and GNOME's own window managers (mutter
 # headless, keys through its RemoteDesktop D-Bus API).
 TEST_PACKAGES="$TEST_PACKAGES kwin-x11 mutter"

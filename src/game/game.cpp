@@ -87,6 +87,54 @@ const char* firstPlayerMessage(const Clock& clock, UniformSource& random) {
 Game::Game(BoardModel& model, LastMoveJournal& journal, const Clock& clock, UniformSource& random)
     : model_(model), journal_(journal), clock_(clock), random_(random) {}
 
+Game::~Game() {
+    finishPending();
+}
+
+void Game::whenRecordWritten(std::function<void()> operation) {
+    waiting_.push_back(std::move(operation));
+    runWaiting();
+    finishPendingWithin(MomentForTheDisk);
+}
+
+void Game::runWaiting() {
+    if (running_) {
+        return; // an operation's record was written at once: the loop below goes on
+    }
+    running_ = true;
+    while (!journal_.writing() && !waiting_.empty()) {
+        const std::function<void()> operation = std::move(waiting_.front());
+        waiting_.pop_front();
+        operation();
+    }
+    running_ = false;
+}
+
+bool Game::busy() const {
+    return journal_.writing() || !waiting_.empty();
+}
+
+void Game::finishPending() {
+    while (busy()) {
+        journal_.finishWriting();
+        runWaiting();
+    }
+}
+
+void Game::finishPendingWithin(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (busy() && !running_ && journal_.finishWritingBy(deadline)) {
+        runWaiting();
+    }
+}
+
+void Game::recordMoveThen(std::function<void()> then) {
+    journal_.saveLastMove(model_, [this, then = std::move(then)] {
+        then();
+        runWaiting();
+    });
+}
+
 void Game::presetOnLoad(BoardView& view) {
     winnerDeclared_ = false;
     for (int i = 0; i < BoardSquares; ++i) {
@@ -97,12 +145,59 @@ void Game::presetOnLoad(BoardView& view) {
     setUpBoard(model_, view, false);
 }
 
+void Game::beginNewGame(MessageDone done) {
+    whenRecordWritten([this, done = std::move(done)] {
+        // The message changes nothing on the board: it is shown while the
+        // record is written, and the board waits for the record.
+        journal_.saveGameStart(model_, [this] { runWaiting(); });
+        done(firstPlayerMessage(clock_, random_));
+    });
+}
+
+void Game::setUpNewGame(BoardView& view, std::function<void()> done) {
+    whenRecordWritten([this, &view, done = std::move(done)] {
+        setUp(view);
+        done();
+    });
+}
+
+void Game::dropPiece(BoardView& view, Move move, DropDone done) {
+    whenRecordWritten([this, &view, move, done = std::move(done)] { drop(view, move, done); });
+}
+
+void Game::cancelLastMove(BoardView& view, CancelDone done) {
+    whenRecordWritten([this, &view, done = std::move(done)] {
+        done(kelvor::cancelLastMove(model_, journal_, view));
+    });
+}
+
 std::string Game::beginNewGame() {
-    journal_.saveGameStart(model_);
-    return firstPlayerMessage(clock_, random_);
+    std::string message;
+    beginNewGame([&message](const std::string& given) { message = given; });
+    finishPending();
+    return message;
 }
 
 void Game::setUpNewGame(BoardView& view) {
+    setUpNewGame(view, [] {});
+    finishPending();
+}
+
+DropOutcome Game::dropPiece(BoardView& view, Move move) {
+    DropOutcome outcome{.move = move};
+    dropPiece(view, move, [&outcome](const DropOutcome& given) { outcome = given; });
+    finishPending();
+    return outcome;
+}
+
+CancelOutcome Game::cancelLastMove(BoardView& view) {
+    CancelOutcome outcome;
+    cancelLastMove(view, [&outcome](const CancelOutcome& given) { outcome = given; });
+    finishPending();
+    return outcome;
+}
+
+void Game::setUp(BoardView& view) {
     winnerDeclared_ = false;
     for (int i = 0; i < BoardSquares; ++i) {
         view.setSquareVisible(i, true);
@@ -149,14 +244,14 @@ bool Game::paletteStep(BoardView& view, Move move) {
 
 // Whose turn it is is not checked: the players keep the turns (see README,
 // "Kept on purpose").
-DropOutcome Game::dropPiece(BoardView& view, Move move) {
+void Game::drop(BoardView& view, Move move, const DropDone& done) {
     DropOutcome outcome{.move = move};
     // Once a palette entry has copied itself, the copy is what the drop did.
-    const auto refuse = [&outcome](Refusal why) {
+    const auto refuse = [&outcome, &done](Refusal why) {
         if (outcome.kind != DropKind::PaletteCopy) {
             outcome.refusal = why;
         }
-        return outcome;
+        done(outcome);
     };
     if (!move.from.hasView() || !move.to.hasView()) {
         return refuse(Refusal::NotASquare);
@@ -199,58 +294,51 @@ DropOutcome Game::dropPiece(BoardView& view, Move move) {
     if (fromPiece == toPiece && toColor == fromColor) {
         return refuse(Refusal::OwnPiece);
     }
-    const bool moved = toColor == fromColor ? capture(view, move, fromPiece)
-                                            : step(view, move, fromPiece, fromColor);
-    if (!moved) {
+    if (!fromColor) {
+        // A square whose colour was never written: nothing to draw it with.
         return refuse(Refusal::NoColour);
     }
-    outcome.kind = toColor == fromColor ? DropKind::Capture : DropKind::Step;
+    const bool capturing = toColor == fromColor;
+    outcome.kind = capturing ? DropKind::Capture : DropKind::Step;
     outcome.piece = fromPiece;
-    outcome.taken = toColor == fromColor ? toPiece : Occupant::None;
+    outcome.taken = capturing ? toPiece : Occupant::None;
     outcome.copiedPicture = {};
-    return outcome;
+    recordMoveThen([this, &view, move, fromPiece, color = *fromColor, capturing, outcome, done] {
+        if (capturing) {
+            capture(view, move, fromPiece, color);
+        } else {
+            step(view, move, fromPiece, color);
+        }
+        done(outcome);
+    });
 }
 
-bool Game::capture(BoardView& view, Move move, Occupant piece) {
-    const std::optional<SquareColor> color = model_.squareColor(move.from);
-    if (!color) {
-        return false; // a square whose colour was never written: nothing to draw it with
-    }
-    journal_.saveLastMove(model_);
-    const std::string sourcePicture(pictureNameFor(Occupant::None, *color));
-    const std::string targetPicture(pictureNameFor(piece, *color));
+void Game::capture(BoardView& view, Move move, Occupant piece, SquareColor color) {
+    const std::string sourcePicture(pictureNameFor(Occupant::None, color));
+    const std::string targetPicture(pictureNameFor(piece, color));
 
-    model_.setSquare(move.from, sourcePicture, *color, Occupant::None);
-    model_.setSquare(move.to, targetPicture, *color, piece);
+    model_.setSquare(move.from, sourcePicture, color, Occupant::None);
+    model_.setSquare(move.to, targetPicture, color, piece);
 
     view.showPicture(move.from, sourcePicture);
     view.showPicture(move.to, targetPicture);
-    return true;
 }
 
-bool Game::step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor) {
-    if (!fromColor) {
-        return false; // see capture()
-    }
+void Game::step(BoardView& view, Move move, Occupant piece, SquareColor fromColor) {
     // The piece lands on the other colour.
-    const SquareColor landing = otherColor(*fromColor);
-    journal_.saveLastMove(model_);
-    const std::string sourcePicture(pictureNameFor(Occupant::None, *fromColor));
+    const SquareColor landing = otherColor(fromColor);
+    const std::string sourcePicture(pictureNameFor(Occupant::None, fromColor));
     const std::string targetPicture(pictureNameFor(piece, landing));
 
     view.showPicture(move.from, sourcePicture);
     view.showPicture(move.to, targetPicture);
 
-    model_.setSquare(move.from, sourcePicture, *fromColor, Occupant::None);
+    model_.setSquare(move.from, sourcePicture, fromColor, Occupant::None);
     model_.setSquare(move.to, targetPicture, landing, piece);
-    return true;
-}
-
-CancelOutcome Game::cancelLastMove(BoardView& view) {
-    return kelvor::cancelLastMove(model_, journal_, view);
 }
 
 std::optional<JournalValues> Game::loadJournalRecord() {
+    finishPending();
     return loadJournalIntoModel(model_, journal_);
 }
 

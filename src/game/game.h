@@ -6,6 +6,9 @@
 #include "model/codes.h"
 #include "model/move.h"
 
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,24 +22,56 @@ class Clock;
 class UniformSource;
 
 // The game operations on the shared model, each acting on the screen through `view`.
+//
+// The board window asks for each operation with what to do once it is done:
+// the journal's record is on disk before the model and the screen change,
+// and the record is written on a thread of its own, so a slow or hung disk
+// holds up the game's moves, never the window. The caller waits a moment for
+// the disk (MomentForTheDisk), so that on a sound one the operation is done
+// when the call returns. An operation asked for while a record is being
+// written waits for it, in the order asked.
 class Game {
   public:
+    // Long enough for a record's flush on a sound disk, too short to be seen.
+    static constexpr std::chrono::milliseconds MomentForTheDisk{50};
+
+    using MessageDone = std::function<void(const std::string& message)>;
+    using DropDone = std::function<void(const DropOutcome& outcome)>;
+    using CancelDone = std::function<void(const CancelOutcome& outcome)>;
+
     Game(BoardModel& model, LastMoveJournal& journal, const Clock& clock, UniformSource& random);
+    // Waits for what was asked for: nothing is lost at exit.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // When the board window loads: start position prepared, board hidden.
     void presetOnLoad(BoardView& view);
     // Start Game, first half: marks the journal and gives the message that
     // says who moves first. The board is set up by setUpNewGame() once the
     // player has read it.
-    std::string beginNewGame();
+    void beginNewGame(MessageDone done);
     // Start Game, second half: the start position on a visible board.
-    void setUpNewGame(BoardView& view);
+    void setUpNewGame(BoardView& view, std::function<void()> done);
     // A move asked for by a drop or from the keyboard, between square views
     // 0..69. The pictures change through `view`; the outcome says what the
     // drop did, and the winner line it shows, if any.
-    DropOutcome dropPiece(BoardView& view, Move move);
+    void dropPiece(BoardView& view, Move move, DropDone done);
     // The pictures change through `view`; the outcome lists what changed.
+    void cancelLastMove(BoardView& view, CancelDone done);
+    // Whether an operation waits for the journal's record.
+    bool busy() const;
+    // Waits for the journal and carries out every operation asked for.
+    void finishPending();
+    // The same, waiting no longer than `limit`.
+    void finishPendingWithin(std::chrono::milliseconds limit);
+
+    // The same operations carried out at once, waiting for the journal's disk.
+    std::string beginNewGame();
+    void setUpNewGame(BoardView& view);
+    DropOutcome dropPiece(BoardView& view, Move move);
     CancelOutcome cancelLastMove(BoardView& view);
+
     // For the hidden journal view: the journal's record written into the
     // model as far as it fits (see loadJournalIntoModel()), no view touched.
     // Gives the record; nothing when the file is missing or short.
@@ -51,11 +86,18 @@ class Game {
     static std::vector<std::string> winnerLines();
 
   private:
+    // Runs `operation` now, or once the journal's record before it is written.
+    void whenRecordWritten(std::function<void()> operation);
+    void runWaiting();
+    // Writes the move's record; `then` makes the move once it is on disk.
+    void recordMoveThen(std::function<void()> then);
+
+    void drop(BoardView& view, Move move, const DropDone& done);
+    void setUp(BoardView& view);
     std::optional<std::string> winnerOnBoard() const;
     bool paletteStep(BoardView& view, Move move);
-    // Each gives false, changing nothing, where the source's colour is unknown.
-    bool capture(BoardView& view, Move move, Occupant piece);
-    bool step(BoardView& view, Move move, Occupant piece, std::optional<SquareColor> fromColor);
+    void capture(BoardView& view, Move move, Occupant piece, SquareColor color);
+    void step(BoardView& view, Move move, Occupant piece, SquareColor fromColor);
 
     BoardModel& model_;
     LastMoveJournal& journal_;
@@ -64,6 +106,8 @@ class Game {
     // The winner line shows a winner: from the first drop that found one
     // until Start Game or a new board window.
     bool winnerDeclared_ = false;
+    std::deque<std::function<void()>> waiting_;
+    bool running_ = false;
 };
 
 // The first player for a time of day: the seconds give how many numbers to draw.

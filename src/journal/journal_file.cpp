@@ -142,11 +142,12 @@ bool takeOverAttributes(int fd, const fs::path& old, const struct stat& oldStatu
     return fchmod(fd, oldStatus.st_mode & 07777) == 0;
 }
 
-enum class ReplaceOutcome { Done, Failed, CannotKeepAttributes, CannotCreate };
+enum class ReplaceOutcome { Done, Failed, CannotKeepAttributes, NoRoomForNewFile };
 
-// Whether a new file failed for want of something a rewrite in place does not
-// need: a free inode, the inode quota, a file descriptor.
-bool outOfNewFiles(int error) {
+// Whether a new file failed for want of something a rewrite in place of a
+// record no longer than the old one does not need: a free inode or block, the
+// quota of either, a file descriptor.
+bool outOfRoom(int error) {
     return error == ENOSPC || error == EDQUOT || error == EMFILE || error == ENFILE;
 }
 
@@ -168,25 +169,28 @@ ReplaceOutcome replace(const fs::path& target, std::string_view bytes, mode_t ne
         }
     }
     if (fd < 0) {
-        const bool outOfFiles = outOfNewFiles(errno);
+        const bool noRoom = outOfRoom(errno);
         *error = lastError("cannot create a file beside " + target.string());
-        return outOfFiles ? ReplaceOutcome::CannotCreate : ReplaceOutcome::Failed;
+        return noRoom ? ReplaceOutcome::NoRoomForNewFile : ReplaceOutcome::Failed;
     }
     if (old != nullptr && !takeOverAttributes(fd, target, *old)) {
         close(fd);
         unlink(temporary.c_str());
         return ReplaceOutcome::CannotKeepAttributes;
     }
-    const bool written = writeAllAt(fd, bytes, 0) && fdatasync(fd) == 0;
-    if (!written) {
-        *error = lastError("cannot write " + temporary);
-    }
+    // A full disk may only show at the flush or the close (delayed
+    // allocation, network file systems).
+    bool written = writeAllAt(fd, bytes, 0) && fdatasync(fd) == 0;
+    int writeError = errno;
     if (close(fd) != 0 && written) {
-        *error = lastError("cannot write " + temporary);
+        written = false;
+        writeError = errno;
     }
-    if (!error->empty()) {
+    if (!written) {
+        errno = writeError;
+        *error = lastError("cannot write " + temporary);
         unlink(temporary.c_str());
-        return ReplaceOutcome::Failed;
+        return outOfRoom(writeError) ? ReplaceOutcome::NoRoomForNewFile : ReplaceOutcome::Failed;
     }
     if (rename(temporary.c_str(), target.c_str()) != 0) {
         *error = lastError("cannot replace " + target.string());
@@ -206,6 +210,38 @@ void restore(int fd, const std::string& old, off_t oldSize) {
     errno = saved;
 }
 
+// Changes the file's bytes from `old` (its first bytes, `oldSize` in all) to
+// `bytes` so that a kill or a power cut at any point leaves a file whose
+// first eight lines are the old record or the new one: the record lies in the
+// first sector, which a disk writes whole, and only one step at a time
+// changes what those lines say.
+std::optional<std::string> overwrite(int fd, std::string_view bytes, const std::string& old,
+                                     off_t oldSize, const fs::path& target) {
+    const auto newSize = off_t(bytes.size());
+    // 1. A longer record's end goes after the old record, which still reads
+    //    as the old one.
+    if (newSize > oldSize) {
+        if (!writeAllAt(fd, bytes.substr(std::size_t(oldSize)), oldSize) || fdatasync(fd) != 0) {
+            const std::string error = lastError("cannot write " + target.string());
+            restore(fd, old, oldSize);
+            return error;
+        }
+    }
+    // 2. The old record's bytes become the new record's, a same-size overwrite.
+    if (!writeAllAt(fd, bytes.substr(0, std::min(bytes.size(), std::size_t(oldSize))), 0) ||
+        fdatasync(fd) != 0) {
+        const std::string error = lastError("cannot write " + target.string());
+        restore(fd, old, oldSize);
+        return error;
+    }
+    // 3. What is left of a longer old record is cut; until then it follows
+    //    the new record's eighth line, where nobody reads.
+    if (newSize < oldSize && (ftruncate(fd, newSize) != 0 || fdatasync(fd) != 0)) {
+        return lastError("cannot shorten " + target.string());
+    }
+    return std::nullopt;
+}
+
 // The file stays the same file: owner, group, mode, ACL and every link to it
 // are kept. Space for the record is reserved before any byte changes, and the
 // old bytes are overwritten, never truncated first, so a full disk or a failed
@@ -220,7 +256,6 @@ std::optional<std::string> rewriteInPlace(const fs::path& target, std::string_vi
         return lastError("cannot open " + target.string());
     }
     struct stat opened {};
-    std::optional<std::string> error;
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != expected.st_ino ||
         opened.st_dev != expected.st_dev) {
         close(fd);
@@ -234,16 +269,12 @@ std::optional<std::string> rewriteInPlace(const fs::path& target, std::string_vi
 
     // Reserved without changing the length, so that until the write the file
     // holds exactly the old record.
+    std::optional<std::string> error;
     const bool reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) == 0;
     if (!reserved && errno != EOPNOTSUPP && errno != ENOSYS) {
         error = lastError("no room to write " + target.string());
-    } else if (!writeAllAt(fd, bytes, 0)) {
-        error = lastError("cannot write " + target.string());
-        restore(fd, old, opened.st_size);
-    } else if (opened.st_size > off_t(bytes.size()) && ftruncate(fd, off_t(bytes.size())) != 0) {
-        error = lastError("cannot shorten " + target.string());
-    } else if (fdatasync(fd) != 0) {
-        error = lastError("cannot write " + target.string());
+    } else {
+        error = overwrite(fd, bytes, old, opened.st_size, target);
     }
     if (close(fd) != 0 && !error) {
         error = lastError("cannot write " + target.string());
@@ -287,8 +318,8 @@ std::optional<std::string> writeJournalFile(const fs::path& path, std::string_vi
         switch (replace(found.target, bytes, newFileMode, &found.status, &error)) {
         case ReplaceOutcome::CannotKeepAttributes:
             // Its group or ACL would be lost (shared with others through them): keep the file.
-        case ReplaceOutcome::CannotCreate:
-            // No inode or descriptor for a new file: the old one needs none.
+        case ReplaceOutcome::NoRoomForNewFile:
+            // No block, inode or descriptor for a new file: the old one has its own.
             return rewriteInPlace(found.target, bytes, found.status);
         case ReplaceOutcome::Done:
         case ReplaceOutcome::Failed:

@@ -29,11 +29,13 @@ JournalFileCheck inspectJournalFile(const std::filesystem::path& path);
 
 // Makes `bytes` the whole content of the journal at `path`: replaced
 // atomically (a new file with the old one's group, mode and access ACL,
-// renamed over it) or, where it may not be replaced or those cannot be kept,
-// rewritten in place (space reserved first, the old bytes overwritten, the
-// length set, flushed to disk), keeping owner, group, mode and links. A file
-// this creates gets `newFileMode` (less the umask). A failure leaves the old
-// record as it was. Gives the reason when nothing was written.
+// renamed over it) or, where it may not be replaced, those cannot be kept or
+// the disk or quota has no room for a new file, rewritten in place (space
+// reserved first, the old bytes overwritten, the length set, each step
+// flushed to disk), keeping owner, group, mode and links. Either way a crash
+// leaves the old record or the new one. A file this creates gets
+// `newFileMode` (less the umask). A failure leaves the old record as it was.
+// Gives the reason when nothing was written.
 std::optional<std::string> writeJournalFile(const std::filesystem::path& path,
                                             std::string_view bytes, mode_t newFileMode);
 

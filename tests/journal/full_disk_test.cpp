@@ -1,8 +1,9 @@
 // The journal on a really full file system (a loop-mounted ext4, a tmpfs with
 // a size limit, a tmpfs with every inode in use) and under a file size limit that fails the write
 // itself, on both write paths: a replace of the player's own file, an in-place rewrite of a file
-// with a second name. A failure never costs the old record. Mounting takes root; run as an ordinary
-// user, only the file-size-limit cases run.
+// with a second name. Without room for a new file, the record goes into the old file's block; a
+// failure never costs the old record. Mounting takes root; run as an ordinary user, only the
+// file-size-limit cases run.
 
 #include "journal/journal_record.h"
 #include "journal/last_move_journal.h"
@@ -169,9 +170,8 @@ TEST_P(FullDisk, NeverCostsTheOldRecord) {
     ASSERT_EQ(stat(journal.c_str(), &after), 0);
     EXPECT_EQ(readFile(journal), c.newRecordWritten ? record : OldRecord);
     EXPECT_EQ(warnings, c.newRecordWritten ? 0 : 1) << "one warning for a failed write";
-    if (!c.newRecordWritten || c.path == WritePath::InPlace || c.disk == Disk::NoInodes) {
-        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
-    }
+    // Neither a full disk nor a size limit leaves room for a new file.
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
     if (c.path == WritePath::InPlace) {
         EXPECT_EQ(readFile(secondName), readFile(journal));
     }
@@ -184,9 +184,9 @@ TEST_P(FullDisk, NeverCostsTheOldRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FullDisk,
     ::testing::Values(
-        // A replace needs room for a whole new file: on a full disk it fails.
-        FullDiskCase{"FullExt4Replace", Disk::Ext4, WritePath::Replace, false},
-        FullDiskCase{"FullTmpfsReplace", Disk::Tmpfs, WritePath::Replace, false},
+        // No block for a new file: the record goes into the block the old one holds.
+        FullDiskCase{"FullExt4Replace", Disk::Ext4, WritePath::Replace, true},
+        FullDiskCase{"FullTmpfsReplace", Disk::Tmpfs, WritePath::Replace, true},
         // In place, a record fits into the block the old one holds.
         FullDiskCase{"FullExt4InPlace", Disk::Ext4, WritePath::InPlace, true},
         FullDiskCase{"FullTmpfsInPlace", Disk::Tmpfs, WritePath::InPlace, true},

@@ -3,9 +3,10 @@
 // random moments. When the file can be replaced, it must hold one whole
 // record every time, the one last completed or the one being written, and
 // Cancel must work on it. When it is rewritten in place (here: it has a
-// second link), a kill inside a write may also leave the first part of the
-// new record, which Cancel ignores whole, or the new record written over a
-// longer old one before the length is set, which reads as the new record.
+// second link), a kill inside a write may also leave the end of a longer new
+// record after the old one, which reads as the old record, or the new record
+// written over a longer old one before the length is set, which reads as the
+// new record; never a part of a record.
 
 #include "board_text.h"
 #include "game/board_view.h"
@@ -137,7 +138,7 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
     }
 
     std::mt19937_64 rng(Seed);
-    int midWrite = 0, betweenWrites = 0, torn = 0;
+    int midWrite = 0, betweenWrites = 0, leftOverTails = 0;
     std::uint64_t written = 0;
     std::uint64_t resumedAt = 0;
     for (int kill = 0; kill < Kills; ++kill) {
@@ -167,28 +168,26 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
         const std::string& old = records[done % records.size()];
         const bool interrupted = started != done;
         const std::string& next = records[started % records.size()];
-        const bool isTorn = inPlace && interrupted && bytes != next && bytes != old &&
-                            next.compare(0, bytes.size(), bytes) == 0;
+        const bool underOld = inPlace && interrupted && next.size() > old.size() &&
+                              bytes == old + next.substr(old.size());
         const bool overOld = inPlace && interrupted && next.size() < old.size() &&
                              bytes == next + old.substr(next.size());
-        ASSERT_TRUE(bytes == old || (interrupted && bytes == next) || isTorn || overOld)
+        ASSERT_TRUE(bytes == old || (interrupted && bytes == next) || underOld || overOld)
             << "kill " << kill << " (record " << done << " done, " << started << " begun) left "
             << bytes.size() << " bytes:\n"
             << bytes;
         (interrupted ? midWrite : betweenWrites) += 1;
-        torn += isTorn ? 1 : 0;
+        leftOverTails += underOld || overOld ? 1 : 0;
 
         // Cancel on what the kill left: a move comes back, a new game cancels nothing.
-        const std::uint64_t onDisk = bytes == old ? done : started;
+        const std::uint64_t onDisk = bytes == old || underOld ? done : started;
         const Entry& entry = list[onDisk % list.size()];
         BoardModel model = startPosition();
         model.setSquareOccupant(20, Occupant::White); // something a cancel must not touch
         const BoardModel before = model;
         CountingView view;
         cancelLastMove(model, LastMoveJournal(ProgramFolder(dir.path())), view);
-        // A torn record short of its eighth value changes nothing at all.
-        const bool whole = !isTorn || decodeRecord(bytes).has_value();
-        if (entry.gameStart || !whole) {
+        if (entry.gameStart) {
             EXPECT_EQ(view.pictures, 0) << "kill " << kill;
             EXPECT_EQ(occupants(model), occupants(before)) << "kill " << kill;
         } else {
@@ -204,11 +203,11 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
             EXPECT_EQ(model.moveTo(), entry.model.moveTo());
             EXPECT_EQ(model.squareOccupant(20), Occupant::White);
         }
-        // The next writer carries on from the record that is on disk; a torn
-        // one, or one over the tail of a longer one, is first written whole,
-        // as the next move would, so that a kill before the next writer
-        // begins finds exactly that record.
-        if (isTorn || overOld) {
+        // The next writer carries on from the record that is on disk; one
+        // before or over the tail of another is first written whole, as the
+        // next move would, so that a kill before the next writer begins finds
+        // exactly that record.
+        if (underOld || overOld) {
             LastMoveJournal journal{ProgramFolder(dir.path())};
             entry.gameStart ? journal.saveGameStart(entry.model)
                             : journal.saveLastMove(entry.model);
@@ -232,7 +231,7 @@ TEST_P(JournalKill, EveryKillLeavesARecordThatCancelUsesWholeOrIgnores) {
         }
     }
     std::cout << Kills << " kills after " << written << " completed records: " << midWrite
-              << " inside a write (" << torn << " left a torn record), " << betweenWrites
+              << " inside a write (" << leftOverTails << " left a tail), " << betweenWrites
               << " between writes; " << leftovers << " stray files beside the journal\n";
     // Kills that all land between writes would prove nothing about a torn write.
     EXPECT_GT(midWrite, 0);

@@ -18,13 +18,29 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kelvor::test {
+
+// The games of the programs under test now: a move shows once its journal
+// record is on disk, written on a thread of its own.
+inline std::vector<const Game*> runningGames;
+
+// Runs the event loop until every game has done what it was asked for.
+inline void waitForTheGames() {
+    const bool idle = QTest::qWaitFor([] {
+        return std::ranges::none_of(runningGames, [](const Game* game) { return game->busy(); });
+    });
+    if (!idle) {
+        throw std::runtime_error("a game still waits for its journal");
+    }
+}
 
 inline constexpr std::array<const char*, 6> SquarePictureFiles = {
     "board2.bmp", "board3.bmp", "YellowB.bmp", "YellowR.bmp", "WhiteB.bmp", "WhiteR.bmp"};
@@ -43,7 +59,11 @@ class ProgramUnderTest {
         }
         session = std::make_unique<GameSession>(dir.path());
         pictures = std::make_unique<PictureLoader>(session->folder);
+        runningGames.push_back(&session->game);
     }
+    ~ProgramUnderTest() { std::erase(runningGames, &session->game); }
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
     // The board window on this program's game, as the main frame opens it.
     std::unique_ptr<BoardWindow> openBoardWindow() {
@@ -116,10 +136,17 @@ inline void dismissMessage() {
     box->button(QMessageBox::Ok)->click();
 }
 
-// Presses "Start Game" and OK in the message that follows.
+// Presses "Start Game" and OK in the message that follows, and waits for the board.
 inline void pressStartGame(BoardWindow& form) {
     form.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+    if (shownMessage() == nullptr) {
+        waitForTheGames(); // a move before was still being written
+    }
     dismissMessage();
+    waitForTheGames();
+    // Offscreen, no window manager gives the window back its activation
+    // once the event loop has seen the message go.
+    QApplication::setActiveWindow(form.window());
 }
 
 struct DeliveredDrop {
@@ -145,10 +172,13 @@ inline DeliveredDrop deliverDrop(QWidget* target, const QMimeData& data) {
     return {enter.isAccepted(), move.isAccepted(), drop.isAccepted()};
 }
 
-// A drag of square `source` of `form` dropped on its square `target`.
+// A drag of square `source` of `form` dropped on its square `target`; waits
+// for what the drop did.
 inline DeliveredDrop dragSquare(BoardWindow& form, Position source, Position target) {
     std::unique_ptr<QMimeData> data(squareView(form, source.number())->dragData());
-    return deliverDrop(squareView(form, target.number()), *data);
+    const DeliveredDrop delivered = deliverDrop(squareView(form, target.number()), *data);
+    waitForTheGames();
+    return delivered;
 }
 
 // A Yellow piece put on the top row (square 62, in the model only), then a

@@ -225,26 +225,48 @@ void BoardWindow::setSquareVisible(Position square, bool visible) {
     }
 }
 
+BoardWindow::~BoardWindow() {
+    // A move whose record is being written is made before the window goes:
+    // nothing is lost, and nothing more is shown or said.
+    closing_ = true;
+    game_.finishPending();
+}
+
+// Each game operation acts once the journal's record before it is on disk;
+// the window answers meanwhile.
 void BoardWindow::startGame() {
     // The journal is marked at once; the board is set up once the player has
     // read who moves first.
-    QMessageBox* box = showMessage(this, gameText(game_.beginNewGame()));
-    connect(box, &QMessageBox::finished, this, [this] {
-        winnerLine_->clear();
-        game_.setUpNewGame(*this);
+    game_.beginNewGame([this](const std::string& message) {
+        if (closing_) {
+            return;
+        }
+        QMessageBox* box = showMessage(this, gameText(message));
+        connect(box, &QMessageBox::finished, this, [this] {
+            winnerLine_->clear();
+            game_.setUpNewGame(*this, [] {});
+        });
     });
 }
 
 void BoardWindow::cancelLastMove() {
-    announcer_->announce(cancelText(game_.cancelLastMove(*this)));
+    game_.cancelLastMove(*this, [this](const CancelOutcome& outcome) {
+        if (!closing_) {
+            announcer_->announce(cancelText(outcome));
+        }
+    });
 }
 
 void BoardWindow::playMove(Move move) {
-    const DropOutcome outcome = game_.dropPiece(*this, move);
-    if (!outcome.winner.empty()) {
-        showWinner(outcome.winner);
-    }
-    announcer_->announce(dropText(outcome));
+    game_.dropPiece(*this, move, [this](const DropOutcome& outcome) {
+        if (closing_) {
+            return;
+        }
+        if (!outcome.winner.empty()) {
+            showWinner(outcome.winner);
+        }
+        announcer_->announce(dropText(outcome));
+    });
 }
 
 // The line stays after Cancel Last Move, until Start Game (README, "Kept on purpose").

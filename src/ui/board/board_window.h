@@ -39,6 +39,7 @@ class BoardWindow : public QWidget, public BoardView {
     // Opening the window pre-sets the board: start position prepared, squares
     // hidden. The winner is announced with `alert`.
     BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert, QWidget* parent = nullptr);
+    ~BoardWindow() override;
 
     // What the game does to the screen.
     void showPicture(Position square, const std::string& picture) override;
@@ -89,6 +90,7 @@ class BoardWindow : public QWidget, public BoardView {
     qreal shownRatio_ = 0.0;
     BoardKeyboard* keyboard_ = nullptr;
     Announcer* announcer_ = nullptr;
+    bool closing_ = false;
 };
 
 } // namespace kelvor

@@ -232,6 +232,7 @@ class BoardWindowTest : public QObject, BoardWindowCase {
         buttons = int(box->buttons().size());
         boardShownDuringMessage = squareView(*form, 0)->isVisible();
         dismissMessage();
+        waitForTheGames(); // the board waits for Start Game's record
 
         QCOMPARE(title, QStringLiteral("Kelvor"));
         QVERIFY2(text == "YELLOW moves first." || text == "WHITE moves first.", qPrintable(text));

@@ -15,6 +15,7 @@ namespace {
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeated = false) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), repeated);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
+    waitForTheGames();
 }
 
 } // namespace

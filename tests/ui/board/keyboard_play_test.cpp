@@ -72,6 +72,7 @@ void type(const QString& keys) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus != nullptr, qPrintable("no focus for the key " + key));
         QTest::keyClick(focus, codes.value(key));
+        waitForTheGames();
     }
 }
 
