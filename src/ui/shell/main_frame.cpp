@@ -191,7 +191,9 @@ void MainFrame::nameActiveChildInTitle() {
     QMdiSubWindow* active = mdiArea_->currentSubWindow();
     if (active && !active->isHidden() && active->isMaximized() &&
         !active->windowTitle().isEmpty()) {
-        setWindowTitle(QMdiSubWindow::tr("%1 - [%2]")
+        // Qt's own wording, from Qt's catalogues (not a text of the game's).
+        static constexpr char QtTitleFormat[] = "%1 - [%2]";
+        setWindowTitle(QCoreApplication::translate("QMdiSubWindow", QtTitleFormat)
                            .arg(QString::fromLatin1(ApplicationTitle), active->windowTitle()));
     }
 }
