@@ -104,6 +104,37 @@ QString misfit(const QWidget* widget) {
     return {};
 }
 
+// Why `control` is not whole inside `window`, as its frame on the screen
+// shows it, and inside every frame around it; nothing when it is.
+QString outside(const QWidget* control, const QWidget* window) {
+    const QWidget* frame = window->parentWidget();
+    const QRect place(control->mapTo(frame, QPoint(0, 0)), control->size());
+    const QRect shown =
+        frame->contentsRect() & QRect(window->mapTo(frame, QPoint(0, 0)), window->size());
+    if (!shown.contains(place)) {
+        return QStringLiteral("at %1,%2 %3 x %4 px, past its window's %5,%6 %7 x %8 px")
+            .arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height())
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height());
+    }
+    for (const QWidget* around = control->parentWidget(); around != window;
+         around = around->parentWidget()) {
+        if (const auto* box = qobject_cast<const QGroupBox*>(around)) {
+            const QRect inside(box->mapTo(frame, box->contentsRect().topLeft()),
+                               box->contentsRect().size());
+            if (!inside.contains(place)) {
+                return QStringLiteral("past the edge of its frame %1").arg(box->objectName());
+            }
+        }
+    }
+    return {};
+}
+
 // The folder screenshots go to, or nothing when none are wanted.
 QString screenshotFolder() {
     return qEnvironmentVariable("KELVOR_SCREENSHOTS");
@@ -180,8 +211,8 @@ class CaptionFitTest : public QObject {
         if (!screenshotFolder().isEmpty()) {
             QVERIFY(QDir().mkpath(screenshotFolder()));
             QDir folder(screenshotFolder());
-            for (const QString& stale :
-                 folder.entryList({QStringLiteral("*.ink.png")}, QDir::Files)) {
+            for (const QString& stale : folder.entryList(
+                     {QStringLiteral("*.ink.png"), QStringLiteral("*.outside.png")}, QDir::Files)) {
                 QVERIFY(folder.remove(stale));
             }
         }
@@ -236,6 +267,37 @@ class CaptionFitTest : public QObject {
         withWindow(window, [&](QWidget* shown) {
             const QSet<QString> added = overlaps(shown) - inEnglish;
             QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.values()).join(", ")));
+        });
+    }
+
+    void everyControlStaysInsideItsWindow_data() { addLanguageWindowRows(true); }
+    void everyControlStaysInsideItsWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(window, [&](QWidget* shown) {
+            QStringList problems;
+            int checked = 0;
+            for (const QWidget* control : shown->findChildren<QWidget*>()) {
+                if (control->isVisible() && !control->size().isEmpty() &&
+                    !control->objectName().isEmpty() &&
+                    !control->objectName().startsWith(QLatin1String("qt_"))) {
+                    const QString problem = outside(control, shown);
+                    if (!problem.isEmpty()) {
+                        problems.append(control->objectName() + QStringLiteral(": ") + problem);
+                    }
+                    ++checked;
+                }
+            }
+            QVERIFY(checked > 0);
+            if (!problems.isEmpty() && !screenshotFolder().isEmpty()) {
+                const QString path =
+                    QDir(screenshotFolder()).filePath(language + '-' + window + ".outside.png");
+                if (shown->parentWidget()->grab().save(path, "PNG")) {
+                    problems.append(QStringLiteral("seen in ") + path);
+                }
+            }
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         });
     }
 
