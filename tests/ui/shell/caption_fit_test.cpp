@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -298,6 +299,23 @@ class CaptionFitTest : public QObject {
                 }
             }
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        });
+    }
+
+    void textWithoutItalicsIsUpright_data() { addLanguageWindowRows(true); }
+    void textWithoutItalicsIsUpright() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(window, [&](QWidget* shown) {
+            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+                const bool hanOrKana = label->text().contains(
+                    QRegularExpression(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}"
+                                                      "\\p{Hangul}\\p{Arabic}\\p{Hebrew}]")));
+                QVERIFY2(
+                    !(hanOrKana && label->font().italic()),
+                    qPrintable(label->objectName() + QStringLiteral(" slants ") + label->text()));
+            }
         });
     }
 
