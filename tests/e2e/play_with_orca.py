@@ -43,7 +43,7 @@ WALK = [
     ("space", ["Lifted yellow piece from row 2, column 2."]),
     ("Up space", ["Yellow piece moves from row 2, column 2 to row 3, column 2."]),
     ("space Up Right", ["Lifted yellow piece from row 3, column 2.", "empty red square"]),
-    ("space", ["Refused: a piece steps onto a square of the other colour."]),
+    ("space", ["Refused: a piece steps only onto a square of the other colour."]),
     ("Left Down space Up Up Up Up",
      ["Lifted yellow piece from row 3, column 2.", "white piece on a red square"]),
     ("space", ["Yellow piece from row 3, column 2 captures the white piece on row 7, column 2."]),
