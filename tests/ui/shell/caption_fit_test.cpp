@@ -37,7 +37,8 @@ namespace {
 
 // The languages the windows are checked in: English, each catalogue, and a
 // pseudo-translation longer than any.
-constexpr std::array Languages{"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"};
+constexpr std::array Languages{"en", "de", "fr", "es", "it",    "pt_BR", "nl", "pl", "ja", "ru",
+                               "uk", "cs", "tr", "sv", "zh_CN", "zh_TW", "ko", "ar", "he", "eo"};
 constexpr std::array Windows{"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"};
 
 // One row for each window in each language, English too or not.
