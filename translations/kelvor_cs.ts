@@ -314,7 +314,7 @@ Napsali autoři hry Kelvor.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;System Info...</source>
-        <translation>&amp;Informace o systému...</translation>
+        <translation>&amp;O systému...</translation>
     </message>
     <message>
         <location line="+24"/>

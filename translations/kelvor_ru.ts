@@ -314,7 +314,7 @@ Written by the Kelvor authors.</source>
     <message>
         <location line="+2"/>
         <source>&amp;System Info...</source>
-        <translation>&amp;Сведения о системе...</translation>
+        <translation>&amp;О системе...</translation>
     </message>
     <message>
         <location line="+24"/>

@@ -314,7 +314,7 @@ Written by the Kelvor authors.</source>
     <message>
         <location line="+2"/>
         <source>&amp;System Info...</source>
-        <translation>&amp;Відомості про систему...</translation>
+        <translation>&amp;Про систему...</translation>
     </message>
     <message>
         <location line="+24"/>
