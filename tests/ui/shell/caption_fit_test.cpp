@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <array>
 #include <functional>
@@ -317,6 +318,33 @@ class CaptionFitTest : public QObject {
                     !(hanOrKana && label->font().italic()),
                     qPrintable(label->objectName() + QStringLiteral(" slants ") + label->text()));
             }
+        });
+    }
+
+    void theHelpLinkStandsOnItsLinesBaseline_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : Languages) {
+            QTest::newRow(language) << language;
+        }
+    }
+    void theHelpLinkStandsOnItsLinesBaseline() {
+        QFETCH(QString, language);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(QStringLiteral("mnuHelp"), [](QWidget* shown) {
+            // Where the first line's baseline is drawn, by the faces it is drawn in.
+            const auto baseline = [shown](const char* name) {
+                const auto* label = shown->findChild<QLabel*>(QLatin1String(name));
+                QTextLayout layout(label->text(), label->font());
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(label->contentsRect().width());
+                layout.endLayout();
+                return label->mapTo(shown, label->contentsRect().topLeft()).y() + line.ascent();
+            };
+            QVERIFY2(
+                qAbs(baseline("Label3") - baseline("lblLink")) < 1,
+                qPrintable(
+                    QStringLiteral("%1 and %2").arg(baseline("Label3")).arg(baseline("lblLink"))));
         });
     }
 
