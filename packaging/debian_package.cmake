@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra0")
 # a native window on Wayland desktops; the winner's sound through the sound
 # server from the desktop's sound theme; Qt's own texts (OK, Cancel) in the
 # player's language (the game's own catalogues are built into the program); a
-# font with Japanese script, which fontconfig falls back to for those texts.
+# font with Chinese, Japanese and Korean script, and one with Arabic and Hebrew,
+# which fontconfig falls back to for those texts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, qt6-translations-l10n, fonts-noto-cjk")
+    "xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, qt6-translations-l10n, fonts-noto-cjk, fonts-noto-core")
 
 include(CPack)

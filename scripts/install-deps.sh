@@ -42,8 +42,9 @@ WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix wine64 wine"
 # and what they recommend in turn, together with the package; the package test
 # installs it the same way and wants nothing new to come with it, so the tests
 # install them as apt would for a player: with their recommendations.
+# fonts-noto-core: the Arabic and Hebrew faces the right-to-left catalogues need.
 PACKAGE_RECOMMENDS="xdg-utils qt6-wayland libcanberra-pulse sound-theme-freedesktop qt6-translations-l10n
-fonts-noto-cjk"
+fonts-noto-cjk fonts-noto-core"
 
 case "${1:-run}" in
 run) wanted="$RUN_PACKAGES" ;;

@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>GELB zieht zuerst.</translation>
@@ -67,13 +67,13 @@
         <translation>WEISS zieht zuerst.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>Der Sieger ist GELB.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>Der Sieger ist WEISS.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Abgelehnt: Auf dem Feld stand kein Stein.</translation>
+        <translation>Ungültiger Zug: Auf dem Feld stand kein Stein.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Abgelehnt: Ein Stein zieht auf ein Feld der anderen Farbe.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Ungültiger Zug: Ein Stein zieht nur auf ein Feld der anderen Farbe.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Abgelehnt: Ein Stein schlägt diagonal, auf einem Feld seiner eigenen Farbe.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Ungültiger Zug: Ein Stein schlägt nur diagonal, auf ein Feld seiner eigenen Farbe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>Abgelehnt: Dort steht ein eigener Stein.</translation>
+        <translation>Ungültiger Zug: Dort steht ein eigener Stein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>Abgelehnt: Ein Palettenfeld lässt sich nur auf ein Feld seiner eigenen Farbe kopieren.</translation>
+        <translation>Ungültiger Zug: Ein Palettenfeld lässt sich nur auf ein Feld seiner eigenen Farbe kopieren.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>Abgelehnt.</translation>
+        <translation>Ungültiger Zug.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>Abgelehnt: Das Spiel ist vorbei. %1</translation>
+        <translation>Ungültiger Zug: Das Spiel ist vorbei. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Letzten Zug zurücknehmen: Es gibt keinen Zug zurückzunehmen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Letzter Zug zurückgenommen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Geschrieben von den Kelvor-Autoren.</translation>
         <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
     </message>
@@ -328,13 +342,13 @@ Geschrieben von den Kelvor-Autoren.</translation>
         <translation>Letzten Zug zurücknehmen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Zähler zurücksetzen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>&amp;Anleitung</translation>
@@ -428,7 +442,7 @@ Geschrieben von den Kelvor-Autoren.</translation>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Kein Programm auf diesem Computer konnte die Adresse öffnen:
@@ -555,12 +569,12 @@ Geschrieben von den Kelvor-Autoren.</translation>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Entworfen und geschrieben von</translation>

@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>Empieza AMARILLO.</translation>
@@ -67,13 +67,13 @@
         <translation>Empieza BLANCO.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>El ganador es AMARILLO.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>El ganador es BLANCO.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>No permitido: no había ninguna ficha que mover.</translation>
+        <translation>Jugada no válida: no había ninguna ficha que mover.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>No permitido: una ficha se mueve a una casilla del otro color.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Jugada no válida: una ficha solo avanza a una casilla del otro color.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>No permitido: una ficha captura en diagonal, en una casilla de su mismo color.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Jugada no válida: una ficha solo captura en diagonal, en una casilla de su mismo color.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>No permitido: ahí ya hay una ficha suya.</translation>
+        <translation>Jugada no válida: ahí ya hay una ficha suya.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>No permitido: una casilla de la paleta solo se copia en una casilla de su mismo color.</translation>
+        <translation>Jugada no válida: una casilla de la paleta solo se copia en una casilla de su mismo color.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>No permitido.</translation>
+        <translation>Jugada no válida.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -180,7 +180,7 @@
         <location line="+7"/>
         <source>Put back on %1.</source>
         <comment>%1 is a square&apos;s place.</comment>
-        <translation>Devuelto a %1.</translation>
+        <translation>Ficha devuelta a %1.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>No permitido: la partida ha terminado. %1</translation>
+        <translation>Jugada no válida: la partida ha terminado. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Deshacer jugada: no hay ninguna jugada que deshacer.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Jugada deshecha: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Escrito por los autores de Kelvor.</translation>
         <translation>&amp;Info. del sistema...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
     </message>
@@ -328,13 +342,13 @@ Escrito por los autores de Kelvor.</translation>
         <translation>Deshacer jugada</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Poner a cero</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>&amp;Instrucciones</translation>
@@ -356,7 +370,7 @@ Escrito por los autores de Kelvor.</translation>
         <location line="+2"/>
         <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move.To capture, move your piece into the space occupied by your opponent.</source>
         <extracomment>The English lacks a space after &quot;move.&quot; on purpose; write it as a sound sentence.</extracomment>
-        <translation>3. Capturar una ficha del adversario es obligatorio. Solo se puede capturar con un movimiento en diagonal: para capturar, mueva su ficha a la casilla que ocupa la ficha del adversario.</translation>
+        <translation>3. Capturar una ficha del adversario es obligatorio. Solo se puede capturar con una jugada en diagonal: para capturar, lleve su ficha a la casilla que ocupa la ficha del adversario.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -428,7 +442,7 @@ Escrito por los autores de Kelvor.</translation>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Ningún programa de este ordenador pudo abrir la dirección
@@ -555,12 +569,12 @@ Escrito por los autores de Kelvor.</translation>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Diseñado y escrito por</translation>

@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>JAUNE joue en premier.</translation>
@@ -67,13 +67,13 @@
         <translation>BLANC joue en premier.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>Le vainqueur est JAUNE.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>Le vainqueur est BLANC.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Refusé&#xa0;: il n’y avait aucun pion à déplacer.</translation>
+        <translation>Coup interdit&#xa0;: il n’y avait aucun pion à déplacer.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Refusé&#xa0;: un pion se déplace sur une case de l’autre couleur.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Coup interdit&#xa0;: un pion ne se déplace que sur une case de l’autre couleur.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Refusé&#xa0;: un pion prend en diagonale, sur une case de sa propre couleur.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Coup interdit&#xa0;: un pion ne prend qu’en diagonale, sur une case de sa propre couleur.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>Refusé&#xa0;: un de vos pions occupe déjà cette case.</translation>
+        <translation>Coup interdit&#xa0;: un de vos pions occupe déjà cette case.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>Refusé&#xa0;: une case de la palette ne se copie que sur une case de sa propre couleur.</translation>
+        <translation>Coup interdit&#xa0;: une case de la palette ne se copie que sur une case de sa propre couleur.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>Refusé.</translation>
+        <translation>Coup interdit.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>Refusé&#xa0;: la partie est terminée. %1</translation>
+        <translation>Coup interdit&#xa0;: la partie est terminée. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Annuler le dernier coup&#xa0;: aucun coup à annuler.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Dernier coup annulé&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Written by the Kelvor authors.</source>
         <translation>&amp;Infos système...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
@@ -328,13 +342,13 @@ Written by the Kelvor authors.</source>
         <translation>Annuler le dernier coup</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Remettre à zéro</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>&amp;Règles</translation>
@@ -428,7 +442,7 @@ Written by the Kelvor authors.</source>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Aucun programme de cet ordinateur n’a pu ouvrir l’adresse
@@ -555,12 +569,12 @@ Written by the Kelvor authors.</source>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Conçu et écrit par</translation>

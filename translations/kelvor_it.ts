@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>Inizia il GIALLO.</translation>
@@ -67,13 +67,13 @@
         <translation>Inizia il BIANCO.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>Il vincitore è il GIALLO.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>Il vincitore è il BIANCO.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Non consentito: non c’era nessuna pedina da muovere.</translation>
+        <translation>Mossa non valida: non c’era nessuna pedina da muovere.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Non consentito: una pedina si sposta su una casella dell’altro colore.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Mossa non valida: una pedina si sposta solo su una casella dell’altro colore.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Non consentito: una pedina cattura in diagonale, su una casella del proprio colore.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Mossa non valida: una pedina cattura solo in diagonale, su una casella del proprio colore.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>Non consentito: lì c’è già una tua pedina.</translation>
+        <translation>Mossa non valida: lì c’è già una tua pedina.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>Non consentito: una casella della tavolozza si copia solo su una casella del proprio colore.</translation>
+        <translation>Mossa non valida: una casella della tavolozza si copia solo su una casella del proprio colore.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>Non consentito.</translation>
+        <translation>Mossa non valida.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -180,7 +180,7 @@
         <location line="+7"/>
         <source>Put back on %1.</source>
         <comment>%1 is a square&apos;s place.</comment>
-        <translation>Riposto in %1.</translation>
+        <translation>Pedina riposta in %1.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>Non consentito: la partita è finita. %1</translation>
+        <translation>Mossa non valida: la partita è finita. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Annulla mossa: nessuna mossa da annullare.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Mossa annullata: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Scritto dagli autori di Kelvor.</translation>
         <translation>&amp;Info sistema...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili in questo momento</translation>
     </message>
@@ -313,7 +327,7 @@ Scritto dagli autori di Kelvor.</translation>
     <message>
         <location filename="../src/ui/board/board_window.cpp" line="+67"/>
         <source>Playing Board</source>
-        <translation>Plancia di gioco</translation>
+        <translation>Scacchiera</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -328,13 +342,13 @@ Scritto dagli autori di Kelvor.</translation>
         <translation>Annulla mossa</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Azzera punteggio</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>&amp;Istruzioni</translation>
@@ -428,7 +442,7 @@ Scritto dagli autori di Kelvor.</translation>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Nessun programma su questo computer è riuscito ad aprire l’indirizzo
@@ -555,12 +569,12 @@ Scritto dagli autori di Kelvor.</translation>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Benvenuti</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Ideato e scritto da</translation>

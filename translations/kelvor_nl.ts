@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>GEEL begint.</translation>
@@ -67,13 +67,13 @@
         <translation>WIT begint.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>De winnaar is GEEL.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>De winnaar is WIT.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Geweigerd: er was geen stuk om te verplaatsen.</translation>
+        <translation>Ongeldige zet: er was geen stuk om te verplaatsen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Geweigerd: een stuk gaat alleen naar een veld van de andere kleur.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Ongeldige zet: een stuk gaat alleen naar een veld van de andere kleur.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Geweigerd: een stuk slaat alleen diagonaal, op een veld van zijn eigen kleur.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Ongeldige zet: een stuk slaat alleen diagonaal, op een veld van zijn eigen kleur.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>Geweigerd: daar staat al een eigen stuk.</translation>
+        <translation>Ongeldige zet: daar staat al een eigen stuk.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>Geweigerd: een paletvak wordt alleen gekopieerd naar een veld van zijn eigen kleur.</translation>
+        <translation>Ongeldige zet: een paletvak wordt alleen gekopieerd naar een veld van zijn eigen kleur.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>Geweigerd.</translation>
+        <translation>Ongeldige zet.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>Geweigerd: het spel is afgelopen. %1</translation>
+        <translation>Ongeldige zet: het spel is afgelopen. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Laatste zet ongedaan maken: er is niets te herstellen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Laatste zet ongedaan gemaakt. Herstelde velden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Geschreven door de makers van Kelvor.</translation>
         <translation>&amp;Systeeminformatie...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
     </message>
@@ -328,13 +342,13 @@ Geschreven door de makers van Kelvor.</translation>
         <translation>Laatste zet ongedaan maken</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Teller op nul</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>Spel&amp;regels</translation>
@@ -428,7 +442,7 @@ Geschreven door de makers van Kelvor.</translation>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Geen enkel programma op deze computer kon het adres openen:
@@ -555,12 +569,12 @@ Geschreven door de makers van Kelvor.</translation>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Ontworpen en geschreven door</translation>

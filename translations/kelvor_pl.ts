@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>Zaczynają ŻÓŁTE.</translation>
@@ -67,13 +67,13 @@
         <translation>Zaczynają BIAŁE.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>Wygrały ŻÓŁTE.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>Wygrały BIAŁE.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Ruch odrzucony: nie było pionka do przesunięcia.</translation>
+        <translation>Niedozwolony ruch: nie było pionka do przesunięcia.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Ruch odrzucony: pionek przechodzi tylko na pole innego koloru.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Niedozwolony ruch: pionek porusza się tylko na pole innego koloru.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Ruch odrzucony: pionek bije tylko po przekątnej, na polu swojego koloru.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Niedozwolony ruch: pionek bije tylko po przekątnej, na pole swojego koloru.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>Ruch odrzucony: stoi tam twój własny pionek.</translation>
+        <translation>Niedozwolony ruch: stoi tam twój własny pionek.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>Ruch odrzucony: pole palety można skopiować tylko na pole swojego koloru.</translation>
+        <translation>Niedozwolony ruch: pole palety można skopiować tylko na pole swojego koloru.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>Ruch odrzucony.</translation>
+        <translation>Niedozwolony ruch.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>Ruch odrzucony: gra się zakończyła. %1</translation>
+        <translation>Niedozwolony ruch: gra się zakończyła. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Cofnij ostatni ruch: nie ma czego przywrócić.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Cofnięto ostatni ruch. Przywrócone pola: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Napisana przez autorów gry Kelvor.</translation>
         <translation>Dane &amp;systemu...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Informacje o systemie są obecnie niedostępne</translation>
     </message>
@@ -328,13 +342,13 @@ Napisana przez autorów gry Kelvor.</translation>
         <translation>Cofnij ostatni ruch</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Wyzeruj licznik</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>&amp;Instrukcja</translation>
@@ -428,7 +442,7 @@ Napisana przez autorów gry Kelvor.</translation>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Żaden program na tym komputerze nie mógł otworzyć adresu
@@ -557,12 +571,12 @@ Napisana przez autorów gry Kelvor.</translation>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Witamy</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Zaprojektowali i napisali</translation>

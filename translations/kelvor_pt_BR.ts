@@ -56,7 +56,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/game/game.cpp" line="+79"/>
+        <location filename="../src/game/game.cpp" line="+83"/>
         <source>YELLOW moves first.</source>
         <extracomment>Start Game&apos;s message; the colours are written in capitals.</extracomment>
         <translation>O AMARELO começa.</translation>
@@ -67,13 +67,13 @@
         <translation>O BRANCO começa.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-57"/>
         <source>The Winner is YELLOW.</source>
         <extracomment>The winner line, over the board, and told to screen readers.</extracomment>
         <translation>O vencedor é o AMARELO.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>The Winner is WHITE.</source>
         <translation>O vencedor é o BRANCO.</translation>
     </message>
@@ -83,33 +83,33 @@
     <message>
         <location filename="../src/ui/board/move_narration.cpp" line="+27"/>
         <source>Refused: there was no piece to move.</source>
-        <translation>Não permitido: não havia nenhuma peça para mover.</translation>
+        <translation>Jogada inválida: não havia nenhuma peça para mover.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Refused: a piece steps onto a square of the other colour.</source>
-        <translation>Não permitido: uma peça se move para uma casa da outra cor.</translation>
+        <source>Refused: a piece steps only onto a square of the other colour.</source>
+        <translation>Jogada inválida: uma peça só avança para uma casa da outra cor.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refused: a piece captures diagonally, on a square of its own colour.</source>
-        <translation>Não permitido: uma peça captura na diagonal, em uma casa da sua própria cor.</translation>
+        <source>Refused: a piece captures only diagonally, onto a square of its own colour.</source>
+        <translation>Jogada inválida: uma peça só captura na diagonal, em uma casa da sua própria cor.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refused: your own piece stands there.</source>
-        <translation>Não permitido: já há uma peça sua ali.</translation>
+        <translation>Jogada inválida: já há uma peça sua ali.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Refused: a palette entry copies only onto a square of its own colour.</source>
         <comment>A hidden helper square nobody sees.</comment>
-        <translation>Não permitido: uma casa da paleta só é copiada para uma casa da sua própria cor.</translation>
+        <translation>Jogada inválida: uma casa da paleta só é copiada para uma casa da sua própria cor.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Refused.</source>
-        <translation>Não permitido.</translation>
+        <translation>Jogada inválida.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -180,7 +180,7 @@
         <location line="+7"/>
         <source>Put back on %1.</source>
         <comment>%1 is a square&apos;s place.</comment>
-        <translation>Colocado de volta: %1.</translation>
+        <translation>Peça colocada de volta: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -222,7 +222,7 @@
         <location line="+17"/>
         <source>Refused: the game is over. %1</source>
         <comment>%1 is the winner line.</comment>
-        <translation>Não permitido: a partida terminou. %1</translation>
+        <translation>Jogada inválida: a partida terminou. %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -242,10 +242,24 @@
         <translation>Desfazer jogada: não há jogada para desfazer.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>; </source>
+        <comment>Between two squares put back, as in &quot;row 3, column 2: empty red square; row 4, column 2: yellow piece on a black square&quot;.</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancel Last Move restored %1.</source>
-        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by &quot;; &quot;.</comment>
+        <comment>%1 lists each square put back, as &quot;row 3, column 2: empty red square&quot;, joined by the separator above.</comment>
         <translation>Jogada desfeita: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../src/ui/common/writing_direction.cpp" line="+10"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -303,7 +317,7 @@ Escrito pelos autores do Kelvor.</translation>
         <translation>&amp;Info. do sistema...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
@@ -328,13 +342,13 @@ Escrito pelos autores do Kelvor.</translation>
         <translation>Desfazer jogada</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Reset Counter</source>
         <extracomment>Button: sets both counts of wins back to 0.</extracomment>
         <translation>Zerar placar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>&amp;Directions</source>
         <extracomment>Menu item of the Playing Board that opens the rules page.</extracomment>
         <translation>&amp;Instruções</translation>
@@ -356,7 +370,7 @@ Escrito pelos autores do Kelvor.</translation>
         <location line="+2"/>
         <source>3. Capture of an opponents piece is mandatory. Capture may be done only on a diagonal move.To capture, move your piece into the space occupied by your opponent.</source>
         <extracomment>The English lacks a space after &quot;move.&quot; on purpose; write it as a sound sentence.</extracomment>
-        <translation>3. Capturar uma peça do adversário é obrigatório. Só se pode capturar com um movimento na diagonal: para capturar, mova sua peça para a casa ocupada pela peça do adversário.</translation>
+        <translation>3. Capturar uma peça do adversário é obrigatório. Só se pode capturar com uma jogada na diagonal: para capturar, leve sua peça para a casa ocupada pela peça do adversário.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -428,7 +442,7 @@ Escrito pelos autores do Kelvor.</translation>
 <context>
     <name>kelvor::LinkLabel</name>
     <message>
-        <location filename="../src/ui/shell/link_label.cpp" line="+62"/>
+        <location filename="../src/ui/shell/link_label.cpp" line="+80"/>
         <source>Nothing on this computer could open the address
 %1</source>
         <translation>Nenhum programa deste computador conseguiu abrir o endereço
@@ -555,12 +569,12 @@ Escrito pelos autores do Kelvor.</translation>
 <context>
     <name>kelvor::WelcomeScreen</name>
     <message>
-        <location filename="../src/ui/shell/welcome_screen.cpp" line="+18"/>
+        <location filename="../src/ui/shell/welcome_screen.cpp" line="+19"/>
         <source>Welcome</source>
         <translation>Boas-vindas</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Designed and written by</source>
         <extracomment>Read together with the next line, &quot;the Kelvor authors&quot;.</extracomment>
         <translation>Criado e escrito por</translation>

@@ -5,7 +5,9 @@ person whose desktop speaks that language would.
 The program runs unchanged under the given locale (LANG), on an X server
 started here; its menus, buttons, Start Game's message and its squares are
 found in the program's accessibility tree by the names the language's
-catalogue gives them, and a move is made with the mouse.
+catalogue gives them; a move is made with the keyboard, told to screen readers
+in the catalogue's words and journalled, and one with the mouse. The board is
+drawn the same in every language, right-to-left ones too.
 
 Usage: play_in_language.py LOCALE TRANSLATIONS_FOLDER KELVOR_EXECUTABLE PICTURE_DIRECTORY
 """
@@ -17,8 +19,8 @@ import xml.etree.ElementTree as ElementTree
 
 import game_run
 from accessibility_tree import centre
-from play_one_move import (Session, program_folder, show_maximised_frame, square_centre,
-                           welcome_origin)
+from play_one_move import (JOURNAL_AFTER_MOVE, Session, program_folder, show_maximised_frame,
+                           square_centre, welcome_origin)
 from servers import Failure
 
 
@@ -71,6 +73,30 @@ def play(session, program, catalogue):
     time.sleep(0.3)
     session.xdotool("key", "Return")
 
+    # A move by keyboard, from Start Game: Tab onto square 0, then Up and
+    # Right to square 9 and Up to 17, as the board is drawn whatever the
+    # language's writing direction. What screen readers are told, and the
+    # journal, say the same move.
+    place = words("MoveNarration", "row %1, column %2")
+    told = (words("MoveNarration", "Yellow piece moves from %1 to %2.")
+            .replace("%1", place.replace("%1", "2").replace("%2", "2"), 1)
+            .replace("%2", place.replace("%1", "3").replace("%2", "2"), 1))
+    time.sleep(0.3)
+    for keys in ("Tab", "Up", "Right", "space", "Up", "space"):
+        session.xdotool("key", keys)
+        time.sleep(0.2)
+    session.wait_for("screen readers to be told %r" % told, lambda: any(
+        a.name == told for a in session.tree.objects() if a.role == "notification"))
+    journal = os.path.join(session.work, "LastMove.dat")
+
+    def journal_bytes():
+        with open(journal, "rb") as f:
+            return f.read()
+    session.wait_for("the keyboard move's journal record",
+                     lambda: os.path.exists(journal) and journal_bytes() == JOURNAL_AFTER_MOVE)
+    session.click(*centre(session.tree.find("push button",
+                                            words("kelvor::BoardWindow", "Cancel Last Move"))))
+
     # Each square is described by its number, in the language's words.
     square_word = words("kelvor::SquareView", "square %1").replace("%1", "")
 
@@ -85,6 +111,9 @@ def play(session, program, catalogue):
 
     cells = session.wait_for("the board's 64 squares", squares)
     places = {square: place for square, (place, _) in cells.items()}
+    # The board as drawn in every language: square 0 at the bottom left.
+    if not (places[0][0] < places[7][0] and places[0][1] > places[56][1]):
+        raise Failure("square 0 is not at the bottom left: %r" % places)
     expected = words("MoveNarration", "yellow piece on a black square")
     if cells[9][1] != expected:
         raise Failure("square 9 is called %r, not %r" % (cells[9][1], expected))
@@ -92,6 +121,7 @@ def play(session, program, catalogue):
     session.drag(square_centre(places, 9), square_centre(places, 17))
     moved = words("MoveNarration", "yellow piece on a red square")
     session.wait_for("square 17 to be called %r" % moved, lambda: squares()[17][1] == moved)
+    session.wait_for("the mouse move's journal record", lambda: journal_bytes() == JOURNAL_AFTER_MOVE)
     session.click(*centre(session.tree.find("push button",
                                             words("kelvor::BoardWindow", "Cancel Last Move"))))
     back = words("MoveNarration", "empty red square")

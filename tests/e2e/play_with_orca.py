@@ -45,7 +45,7 @@ WALK = [
     ("Up space", ["Yellow piece moves from row 2, column 2 to row 3, column 2."]),
     ("space", ["Lifted yellow piece from row 3, column 2."]),
     ("Up Right", ["empty red square"]),
-    ("space", ["Refused: a piece steps onto a square of the other colour."]),
+    ("space", ["Refused: a piece steps only onto a square of the other colour."]),
     ("Left Down space", ["Lifted yellow piece from row 3, column 2."]),
     ("Up Up Up Up", ["white piece on a red square"]),
     ("space", ["Yellow piece from row 3, column 2 captures the white piece on row 7, column 2."]),

@@ -46,6 +46,11 @@ SHARED_LETTERS = {
 
 PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 
+# The languages written right to left: their catalogues tell Qt "RTL" to lay
+# the windows out that way, every other one "LTR".
+RIGHT_TO_LEFT = {"ar", "he"}
+WRITING_DIRECTION = ("QGuiApplication", "QT_LAYOUT_DIRECTION")
+
 
 def keyboard_letter(text):
     """The letter after a single "&" ("&&" is a plain ampersand), or None."""
@@ -97,6 +102,10 @@ def check_catalogue(path):
                 if language not in EXPECTED_INCOMPLETE:
                     faults.append(f"{where} {unfinished}")
                 continue
+            if (name, source) == WRITING_DIRECTION:
+                wanted = "RTL" if language.split("_")[0] in RIGHT_TO_LEFT else "LTR"
+                if texts != [wanted]:
+                    faults.append(f"{where}: {texts[0]!r} where the language wants {wanted!r}")
             for text in texts:
                 if placeholders(text) != placeholders(source):
                     faults.append(

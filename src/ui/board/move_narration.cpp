@@ -27,11 +27,11 @@ QString refusalReason(Refusal refusal) {
         return QCoreApplication::translate("MoveNarration", "Refused: there was no piece to move.");
     case Refusal::StepOntoSameColour:
         return QCoreApplication::translate(
-            "MoveNarration", "Refused: a piece steps onto a square of the other colour.");
+            "MoveNarration", "Refused: a piece steps only onto a square of the other colour.");
     case Refusal::CaptureOnOtherColour:
         return QCoreApplication::translate(
             "MoveNarration",
-            "Refused: a piece captures diagonally, on a square of its own colour.");
+            "Refused: a piece captures only diagonally, onto a square of its own colour.");
     case Refusal::OwnPiece:
         return QCoreApplication::translate("MoveNarration",
                                            "Refused: your own piece stands there.");
@@ -192,11 +192,16 @@ QString cancelText(const CancelOutcome& outcome) {
         return QCoreApplication::translate("MoveNarration",
                                            "Cancel Last Move: nothing to restore.");
     }
+    // The list's separator is the translator's too: French spaces it, Japanese uses 、.
+    const QString separator = QCoreApplication::translate(
+        "MoveNarration", "; ",
+        "Between two squares put back, as in \"row 3, column 2: empty red "
+        "square; row 4, column 2: yellow piece on a black square\".");
     return QCoreApplication::translate(
                "MoveNarration", "Cancel Last Move restored %1.",
                "%1 lists each square put back, as \"row 3, column 2: empty red square\", "
-               "joined by \"; \".")
-        .arg(restored.join(QStringLiteral("; ")));
+               "joined by the separator above.")
+        .arg(restored.join(separator));
 }
 
 } // namespace kelvor

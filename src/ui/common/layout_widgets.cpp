@@ -1,6 +1,7 @@
 #include "layout_widgets.h"
 
 #include "legible_colour.h"
+#include "upright_script.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,9 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, cons
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(alignment);
-    label->setFont(font);
+    QFont face = font;
+    face.setItalic(font.italic() && !writtenUpright(caption));
+    label->setFont(face);
     label->setGeometry(where);
     return label;
 }

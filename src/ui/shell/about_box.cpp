@@ -119,6 +119,9 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
 
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::dismiss);
     connect(sysInfoButton_, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
+    // The inside the box's frame leaves, where its frame will show it: a
+    // caption that grows is kept within it.
+    resize(twipsSize(5745, 3705));
     // OK keeps the focus (Enter and Esc press it) and reads the box's text
     // to a screen reader; Tab reaches each line.
     fitCaptions(this);

@@ -4,6 +4,7 @@
 #include "notes_page.h"
 #include "ui/common/child_window.h"
 #include "ui/common/fit_captions.h"
+#include "ui/common/follow_baseline.h"
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/read_when_shown.h"
@@ -29,8 +30,9 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
 
     QLabel* first = addLabel(this, "Label1", tr("1. Kelvor may be copied and passed on freely."),
                              twipsRect(720, 360, 7815, 255), page);
-    addLabel(this, "Label3", //: Followed on the same line by a link to the notes page.
-             tr("2. Other software is available at:  "), twipsRect(720, 1200, 4215, 375), page);
+    QLabel* second =
+        addLabel(this, "Label3", //: Followed on the same line by a link to the notes page.
+                 tr("2. Other software is available at:  "), twipsRect(720, 1200, 4215, 375), page);
 
     auto* link = new LinkLabel(opener, this);
     link->setObjectName(QStringLiteral("lblLink"));
@@ -50,6 +52,8 @@ GeneralInformationPage::GeneralInformationPage(const ProgramFolder& folder,
 
     addExitMenu(this);
     fitCaptions(this);
+    // The link goes on with item 2's line.
+    followBaseline(link, second);
     makeLabelsReadable(this, first);
     readWhenShown(this);
 }

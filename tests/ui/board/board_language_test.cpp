@@ -208,6 +208,58 @@ class BoardLanguageTest : public QObject, BoardWindowCase {
         QTRY_COMPARE(told.size(), 2);
         QCOMPARE(told.last(), winner);
     }
+
+    void theBoardStaysAsDrawnInEitherWritingDirection() {
+        // Arabic and Hebrew lay the windows out right to left, as Qt does for them.
+        QCOMPARE(QGuiApplication::layoutDirection(), QLocale::system().textDirection());
+        const auto places = [](const BoardWindow& window) {
+            QList<QRect> found;
+            for (int square = 0; square < 64; ++square) {
+                const SquareView* view = squareView(window, square);
+                found.append(QRect(view->mapTo(&window, QPoint(0, 0)), view->size()));
+            }
+            return found;
+        };
+        const QList<QRect> inTheLanguage = places(*form);
+        closeAll();
+        useEnglish();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        openWindowOnANewProgram();
+        const QList<QRect> inEnglish = places(*form);
+        closeAll();
+        useDesktopLanguage();
+        openWindowOnANewProgram();
+        QCOMPARE(inTheLanguage, inEnglish);
+
+        // The arrow keys go where the board is drawn: Right to the square on
+        // the right, Up to the one above; each step taken back after.
+        pressStartGame(*form);
+        form->findChild<QPushButton*>("Command1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const Qt::Key key :
+             {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QVERIFY(qobject_cast<SquareView*>(QApplication::focusWidget()) != nullptr);
+        const struct {
+            Qt::Key key;
+            Qt::Key back;
+            QPoint step;
+        } arrows[] = {{Qt::Key_Right, Qt::Key_Left, {1, 0}},
+                      {Qt::Key_Left, Qt::Key_Right, {-1, 0}},
+                      {Qt::Key_Up, Qt::Key_Down, {0, -1}},
+                      {Qt::Key_Down, Qt::Key_Up, {0, 1}}};
+        for (const auto& arrow : arrows) {
+            QWidget* from = QApplication::focusWidget();
+            QTest::keyClick(from, arrow.key);
+            QWidget* to = QApplication::focusWidget();
+            const QPoint moved =
+                to->mapTo(form.get(), QPoint(0, 0)) - from->mapTo(form.get(), QPoint(0, 0));
+            QCOMPARE(QPoint(qBound(-1, moved.x(), 1), qBound(-1, moved.y(), 1)), arrow.step);
+            QTest::keyClick(to, arrow.back);
+            QCOMPARE(QApplication::focusWidget(), from);
+        }
+    }
 };
 
 QTEST_MAIN(BoardLanguageTest)

@@ -381,10 +381,10 @@ class KeyboardPlayTest : public QObject, BoardWindowCase {
             << "Yellow piece from row 2, column 2 captures the white piece on row 8, column 2.";
         QTest::newRow("refused: same colour, empty")
             << "up right space up right space"
-            << "Refused: a piece steps onto a square of the other colour.";
+            << "Refused: a piece steps only onto a square of the other colour.";
         QTest::newRow("refused: other colour, taken")
             << "up right space right space"
-            << "Refused: a piece captures diagonally, on a square of its own colour.";
+            << "Refused: a piece captures only diagonally, onto a square of its own colour.";
         QTest::newRow("refused: own piece") << "up right space left down space"
                                             << "Refused: your own piece stands there.";
         QTest::newRow("refused: nothing lifted") << "up up space up space"

@@ -19,9 +19,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <array>
 #include <functional>
@@ -36,7 +38,8 @@ namespace {
 
 // The languages the windows are checked in: English, each catalogue, and a
 // pseudo-translation longer than any.
-constexpr std::array Languages{"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "eo"};
+constexpr std::array Languages{"en", "de", "fr", "es", "it",    "pt_BR", "nl", "pl", "ja", "ru",
+                               "uk", "cs", "tr", "sv", "zh_CN", "zh_TW", "ko", "ar", "he", "eo"};
 constexpr std::array Windows{"welcome", "mnuStart", "mnuHelp", "mnuabout", "mnuDir"};
 
 // One row for each window in each language, English too or not.
@@ -99,6 +102,37 @@ QString misfit(const QWidget* widget) {
         const int width = frame->fontMetrics().horizontalAdvance(frame->title());
         if (width + 4 * Margin > frame->width()) {
             return QStringLiteral("%1 px of title in %2 px").arg(width).arg(frame->width());
+        }
+    }
+    return {};
+}
+
+// Why `control` is not whole inside `window`, as its frame on the screen
+// shows it, and inside every frame around it; nothing when it is.
+QString outside(const QWidget* control, const QWidget* window) {
+    const QWidget* frame = window->parentWidget();
+    const QRect place(control->mapTo(frame, QPoint(0, 0)), control->size());
+    const QRect shown =
+        frame->contentsRect() & QRect(window->mapTo(frame, QPoint(0, 0)), window->size());
+    if (!shown.contains(place)) {
+        return QStringLiteral("at %1,%2 %3 x %4 px, past its window's %5,%6 %7 x %8 px")
+            .arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height())
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height());
+    }
+    for (const QWidget* around = control->parentWidget(); around != window;
+         around = around->parentWidget()) {
+        if (const auto* box = qobject_cast<const QGroupBox*>(around)) {
+            const QRect inside(box->mapTo(frame, box->contentsRect().topLeft()),
+                               box->contentsRect().size());
+            if (!inside.contains(place)) {
+                return QStringLiteral("past the edge of its frame %1").arg(box->objectName());
+            }
         }
     }
     return {};
@@ -180,8 +214,8 @@ class CaptionFitTest : public QObject {
         if (!screenshotFolder().isEmpty()) {
             QVERIFY(QDir().mkpath(screenshotFolder()));
             QDir folder(screenshotFolder());
-            for (const QString& stale :
-                 folder.entryList({QStringLiteral("*.ink.png")}, QDir::Files)) {
+            for (const QString& stale : folder.entryList(
+                     {QStringLiteral("*.ink.png"), QStringLiteral("*.outside.png")}, QDir::Files)) {
                 QVERIFY(folder.remove(stale));
             }
         }
@@ -236,6 +270,81 @@ class CaptionFitTest : public QObject {
         withWindow(window, [&](QWidget* shown) {
             const QSet<QString> added = overlaps(shown) - inEnglish;
             QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.values()).join(", ")));
+        });
+    }
+
+    void everyControlStaysInsideItsWindow_data() { addLanguageWindowRows(true); }
+    void everyControlStaysInsideItsWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(window, [&](QWidget* shown) {
+            QStringList problems;
+            int checked = 0;
+            for (const QWidget* control : shown->findChildren<QWidget*>()) {
+                if (control->isVisible() && !control->size().isEmpty() &&
+                    !control->objectName().isEmpty() &&
+                    !control->objectName().startsWith(QLatin1String("qt_"))) {
+                    const QString problem = outside(control, shown);
+                    if (!problem.isEmpty()) {
+                        problems.append(control->objectName() + QStringLiteral(": ") + problem);
+                    }
+                    ++checked;
+                }
+            }
+            QVERIFY(checked > 0);
+            if (!problems.isEmpty() && !screenshotFolder().isEmpty()) {
+                const QString path =
+                    QDir(screenshotFolder()).filePath(language + '-' + window + ".outside.png");
+                if (shown->parentWidget()->grab().save(path, "PNG")) {
+                    problems.append(QStringLiteral("seen in ") + path);
+                }
+            }
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        });
+    }
+
+    void textWithoutItalicsIsUpright_data() { addLanguageWindowRows(true); }
+    void textWithoutItalicsIsUpright() {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(window, [&](QWidget* shown) {
+            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+                const bool hanOrKana = label->text().contains(
+                    QRegularExpression(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}"
+                                                      "\\p{Hangul}\\p{Arabic}\\p{Hebrew}]")));
+                QVERIFY2(
+                    !(hanOrKana && label->font().italic()),
+                    qPrintable(label->objectName() + QStringLiteral(" slants ") + label->text()));
+            }
+        });
+    }
+
+    void theHelpLinkStandsOnItsLinesBaseline_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : Languages) {
+            QTest::newRow(language) << language;
+        }
+    }
+    void theHelpLinkStandsOnItsLinesBaseline() {
+        QFETCH(QString, language);
+        QCOMPARE(useLanguage({language}), QLocale(language).language());
+        withWindow(QStringLiteral("mnuHelp"), [](QWidget* shown) {
+            // Where the first line's baseline is drawn, by the faces it is drawn in.
+            const auto baseline = [shown](const char* name) {
+                const auto* label = shown->findChild<QLabel*>(QLatin1String(name));
+                QTextLayout layout(label->text(), label->font());
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(label->contentsRect().width());
+                layout.endLayout();
+                return label->mapTo(shown, label->contentsRect().topLeft()).y() + line.ascent();
+            };
+            QVERIFY2(
+                qAbs(baseline("Label3") - baseline("lblLink")) < 1,
+                qPrintable(
+                    QStringLiteral("%1 and %2").arg(baseline("Label3")).arg(baseline("lblLink"))));
         });
     }
 
