@@ -66,7 +66,7 @@ expect_field Version "$version"
 expect_field Architecture "$arch"
 expect_field Section games
 expect_field Priority optional
-expect_field Recommends 'xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, qt6-translations-l10n, fonts-noto-cjk'
+expect_field Recommends 'xdg-utils, qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, qt6-translations-l10n, fonts-noto-cjk, fonts-noto-core'
 field Maintainer | grep -Eqx '[^<>@]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>' ||
     fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 depends=$(field Depends)
