@@ -425,7 +425,10 @@ FAULTS = [
     Fault("cancel-speaks-of-the-palette", MN,
           "if (square.square.isBoardSquare()) {\n            restored.append(",
           "if (square.square.hasView()) {\n            restored.append(",
-          "Cancel Last Move tells of a hidden palette slot it put back"),
+          "Cancel Last Move tells of a hidden palette slot it put back",
+          equivalent=("Cancel never puts a palette slot back: the one move that records a slot, "
+                      "a capture from the palette, records its target with the copied occupant "
+                      "under the old picture, a record Cancel refuses as inconsistent")),
     Fault("palette-copy-refusal-told", GA,
           "        if (outcome.kind != DropKind::PaletteCopy) {\n            outcome.refusal = why;",
           "        {\n            outcome.refusal = why;",
@@ -472,7 +475,9 @@ FAULTS = [
     Fault("labels-placed-in-their-own-parent", RL,
           "return label->mapTo(page, QPoint());",
           "return label->pos();",
-          "labels on a canvas inside a page are ordered by their place on the canvas"),
+          "labels on a canvas inside a page are ordered by their place on the canvas",
+          equivalent=("every page's labels share one parent (the page, or the one canvas that "
+                      "holds them all): the canvas's offset moves them all alike")),
     Fault("labels-not-tab-stops", RL,
           "label->setFocusPolicy(Qt::TabFocus);",
           ";",
