@@ -541,11 +541,11 @@ FAULTS = [
 ]
 
 
-def ctest_selection(args):
+def ctest_selection(args, by_name=True):
     selection = ["-LE", "package"]
     if args.label:
         selection = ["-L", args.label, "-LE", "package"]
-    if args.tests:
+    if args.tests and by_name:
         selection += ["-R", args.tests]
     if not args.with_e2e:
         selection += ["-E", r"^(e2e_|install_|library_path_test$)"]
@@ -614,12 +614,15 @@ def failed_tests(build_dir):
 
 def changed_test_numbers(args, since):
     """The numbers of the tests that run a program or script rebuilt after
-    `since`; a test whose files are all as before passes as it did before."""
+    `since` (and match --tests); a test whose files are all as before passes
+    as it did before."""
     # Every test, so that the numbers are ctest's own; the selection applies later.
     listing = subprocess.run(["ctest", "--test-dir", args.build, "--show-only=json-v1"],
                              capture_output=True, text=True, check=True)
     numbers = []
     for number, test in enumerate(json.loads(listing.stdout)["tests"], 1):
+        if args.tests and not re.search(args.tests, test["name"]):
+            continue
         files = [word for word in test.get("command", []) if os.path.isfile(word)]
         if any(os.path.getmtime(f) >= since for f in files):
             numbers.append(number)
@@ -628,8 +631,11 @@ def changed_test_numbers(args, since):
 
 def run_suite(args, log, built_since):
     """The names of the tests that failed; empty when all passed."""
+    # ctest selects nothing when -R and -I are given together: with the
+    # changed tests' numbers, --tests is applied to those numbers instead.
     command = ["ctest", "--test-dir", args.build, "-j", str(args.jobs), "--timeout",
-               str(args.timeout), "--output-on-failure"] + ctest_selection(args)
+               str(args.timeout), "--output-on-failure"] + ctest_selection(
+                   args, by_name=args.every_test)
     if not args.keep_going:
         command.append("--stop-on-failure")
     if not args.every_test:
