@@ -40,8 +40,11 @@ The build folder must be configured with KELVOR_BUILD_TESTS=ON. A file left
 planted by a pass that was killed outright is put back at the next start
 (the original is kept in <build>/plant_faults.pending until then).
 
+--targets builds only the named targets (and what they need) instead of the
+whole build folder: with --tests, a pass over a few faults on a busy machine.
+
 Usage: tools/plant_faults.py BUILD [--only ID,...] [--tests REGEX]
-       [--label LABEL] [--with-e2e] [--windows] [--jobs N] [--list]
+       [--targets T,...] [--label LABEL] [--with-e2e] [--windows] [--jobs N] [--list]
 """
 
 import argparse
@@ -84,6 +87,15 @@ FS = "src/sysinfo/find_system_info_program.cpp"
 RK = "src/sysinfo/read_key_value.cpp"
 CW = "src/ui/common/child_window.cpp"
 MF = "src/ui/shell/main_frame.cpp"
+MN = "src/ui/board/move_narration.cpp"
+SB = "src/ui/board/score_board.cpp"
+BW = "src/ui/board/board_window.cpp"
+GA = "src/game/game.cpp"
+SS = "src/ui/common/standard_shortcut.cpp"
+RL = "src/ui/common/readable_labels.cpp"
+FC = "src/ui/common/fit_captions.cpp"
+SC = "src/ui/common/scrolling_canvas.cpp"
+LL = "src/ui/shell/link_label.cpp"
 
 FAULTS = [
     # The journal file: how it is written and read.
@@ -391,14 +403,149 @@ FAULTS = [
           "windowState() ^ Qt::WindowFullScreen",
           "windowState() | Qt::WindowFullScreen",
           "F11 takes the frame into full screen but not out again"),
+    # What a screen reader hears of a drop or a Cancel.
+    Fault("white-step-told-as-yellow", MN,
+          "return (isWhite(outcome.piece)",
+          "return (isWhite(outcome.taken)",
+          "a White piece's step is told as a Yellow piece's"),
+    Fault("capture-phrase-colours-swapped", MN,
+          "captures[isWhite(outcome.piece)][isWhite(outcome.taken)]",
+          "captures[isWhite(outcome.taken)][isWhite(outcome.piece)]",
+          "a capture names the taken piece's colour for the one that moved"),
+    Fault("own-square-winner-told-as-put-back", MN,
+          "    // The winner is told once, when the line appears; later drops are refused.\n"
+          "    if (outcome.refusal == Refusal::GameWon) {",
+          "    if (outcome.move.from == outcome.move.to) {\n        return putBackText(outcome.move.from);\n"
+          "    }\n    if (outcome.refusal == Refusal::GameWon) {",
+          "a drop onto the piece's own square that finds the winner is told as a put-back"),
+    Fault("white-piece-square-colour-swapped", MN,
+          "    case Occupant::White:\n        return black ?",
+          "    case Occupant::White:\n        return !black ?",
+          "a white piece is said to stand on the other colour of square"),
+    Fault("cancel-speaks-of-the-palette", MN,
+          "if (square.square.isBoardSquare()) {\n            restored.append(",
+          "if (square.square.hasView()) {\n            restored.append(",
+          "Cancel Last Move tells of a hidden palette slot it put back",
+          equivalent=("Cancel never puts a palette slot back: the one move that records a slot, "
+                      "a capture from the palette, records its target with the copied occupant "
+                      "under the old picture, a record Cancel refuses as inconsistent")),
+    Fault("palette-copy-refusal-told", GA,
+          "        if (outcome.kind != DropKind::PaletteCopy) {\n            outcome.refusal = why;",
+          "        {\n            outcome.refusal = why;",
+          "a palette copy that goes no further is told as refused"),
+    # The Win buttons.
+    Fault("yellow-win-tells-whites-count", SB,
+          "++yellowWins_;\n    showCounts();\n    announcer_.announce(winCount(Side::Yellow, yellowWins_));",
+          "++yellowWins_;\n    showCounts();\n    announcer_.announce(winCount(Side::Yellow, whiteWins_));",
+          "Yellow's Win button announces White's count"),
+    Fault("white-win-tells-yellows-count", SB,
+          "++whiteWins_;\n    showCounts();\n    announcer_.announce(winCount(Side::White, whiteWins_));",
+          "++whiteWins_;\n    showCounts();\n    announcer_.announce(winCount(Side::White, yellowWins_));",
+          "White's Win button announces Yellow's count"),
+    Fault("yellow-button-describes-whites-count", SB,
+          "yellowWinButton_->setAccessibleDescription(winCount(Side::Yellow, yellowWins_));",
+          "yellowWinButton_->setAccessibleDescription(winCount(Side::Yellow, whiteWins_));",
+          "Yellow's Win button describes White's count"),
+    Fault("reset-tells-counts-in-wrong-order", SB,
+          "tr(\"%1, %2\").arg(winCount(Side::White, whiteWins_), winCount(Side::Yellow, yellowWins_))",
+          "tr(\"%1, %2\").arg(winCount(Side::Yellow, yellowWins_), winCount(Side::White, whiteWins_))",
+          "Reset Counter tells Yellow's count before White's"),
+    Fault("no-wins-told-as-one", SB,
+          "    if (count == 1) {\n        //: Told to screen readers: Yellow's count of wins is one.",
+          "    if (count <= 1) {\n        //: Told to screen readers: Yellow's count of wins is one.",
+          "Yellow's count of no wins is told as one win"),
+    # Shortcuts.
+    Fault("f11-only-where-the-desktop-has-no-key", SS,
+          "if (!keys.contains(usual)) {",
+          "if (keys.isEmpty()) {",
+          "F11 does nothing where the desktop's full-screen key is another (GNOME: Ctrl+F11)"),
+    Fault("desktops-full-screen-key-ignored", MF,
+          "standardKeys(QKeySequence::FullScreen, Qt::Key_F11)",
+          "QList<QKeySequence>{QKeySequence(Qt::Key_F11)}",
+          "the desktop's own full-screen key (GNOME: Ctrl+F11) does nothing"),
+    Fault("tool-tip-names-the-last-key", SS,
+          "const QString text = keys.value(0).toString(QKeySequence::NativeText);",
+          "const QString text = keys.value(keys.size() - 1).toString(QKeySequence::NativeText);",
+          "a button's tool tip names its last key, not the desktop's first"),
+    # Reading and Tab order of the About box and the pages.
+    Fault("labels-read-left-to-right-first", RL,
+          "return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();",
+          "return p.x() != q.x() ? p.x() < q.x() : p.y() < q.y();",
+          "the About box and the pages are read left to right before top to bottom"),
+    Fault("labels-placed-in-their-own-parent", RL,
+          "return label->mapTo(page, QPoint());",
+          "return label->pos();",
+          "labels on a canvas inside a page are ordered by their place on the canvas",
+          equivalent=("every page's labels share one parent (the page, or the one canvas that "
+                      "holds them all): the canvas's offset moves them all alike")),
+    Fault("labels-not-tab-stops", RL,
+          "label->setFocusPolicy(Qt::TabFocus);",
+          ";",
+          "Tab does not reach the lines of the About box and the pages"),
+    # Captions fitted to a translation.
+    Fault("centred-label-widens-to-the-right", FC,
+          "        if (centred) {\n            place.adjust(-(width - place.width()) / 2, 0, 0, 0);\n        }\n",
+          "",
+          "a centred label that widens for a longer translation drifts to the right"),
+    Fault("centred-label-widens-past-its-left", FC,
+          "? 2 * std::min(place.center().x(), right - place.center().x()) + 1",
+          "? 2 * (right - place.center().x()) + 1",
+          "a centred label may widen past the window's left edge"),
+    Fault("button-widens-to-the-right", FC,
+          "place.adjust(-(growth + 1) / 2, 0, growth / 2, 0);",
+          "place.adjust(0, 0, growth, 0);",
+          "a button too narrow for its caption widens to the right only"),
+    Fault("later-captions-fitted-in-english", FC,
+          "    if (!speaksTranslation()) {\n        return;\n    }\n    const int reach = layoutRight(label);",
+          "    const int reach = layoutRight(label);",
+          "in English a label for later captions leaves its place"),
+    Fault("later-caption-left-shown", FC,
+          "    label->clear();\n}",
+          "}",
+          "the last caption a label was fitted to stays shown"),
+    Fault("label-below-not-moved-down", FC,
+          "if (sibling != label && sibling->y() > oldBottom) {",
+          "if (false) {",
+          "a label that takes more lines covers what stood below it"),
+    # Pages on a scrolling canvas.
+    Fault("canvas-without-margin", SC,
+          "canvas->setMinimumSize(reach.right() + 1 + margin, reach.bottom() + 1 + margin);",
+          "canvas->setMinimumSize(reach.right() + 1, reach.bottom() + 1);",
+          "a page scrolled to its end shows its last control against the edge"),
+    Fault("scroll-area-is-a-tab-stop", SC,
+          "area->setFocusPolicy(Qt::NoFocus);",
+          ";",
+          "Tab stops on a page's scroll area, which does nothing with the keys"),
+    # The notes link.
+    Fault("link-shows-percent-escapes", LL,
+          "return utf8.hasError() ? address : QStringLiteral(\"file://\") + path;",
+          "return address;",
+          "the notes link shows a folder named with #, % or ? with its percent escapes"),
+    Fault("link-opens-the-shown-text", LL,
+          "const QString address = text() == shownAddress(address_) ? address_ : text();",
+          "const QString address = text();",
+          "a click opens the text shown, which names no file where the folder has # or ?"),
+    # The state folder and the pictures.
+    Fault("existing-state-folder-holders-unchecked", PV,
+          "return unsafeHolders(resolved.path.parent_path());",
+          "return std::nullopt;",
+          "an existing state folder in a folder others may write is used"),
+    Fault("pictures-follow-the-screen-one-way", BW,
+          "if (shownRatio_ == 0.0 || ratio == shownRatio_) {",
+          "if (shownRatio_ == 0.0 || ratio <= shownRatio_) {",
+          "back on a scale-1 screen from a scale-2 one the board keeps the dense pictures"),
+    Fault("pictures-ignore-the-screen", BW,
+          "if (event->type() == QEvent::ScreenChangeInternal) {",
+          "if (false) {",
+          "on another screen's scale the board keeps the pictures of the first"),
 ]
 
 
-def ctest_selection(args):
+def ctest_selection(args, by_name=True):
     selection = ["-LE", "package"]
     if args.label:
         selection = ["-L", args.label, "-LE", "package"]
-    if args.tests:
+    if args.tests and by_name:
         selection += ["-R", args.tests]
     if not args.with_e2e:
         selection += ["-E", r"^(e2e_|install_|library_path_test$)"]
@@ -452,7 +599,8 @@ def run(command, log, cwd=ROOT):
 
 
 def build(args, log):
-    return run(["cmake", "--build", args.build, "-j", str(args.jobs)], log) == 0
+    targets = ["--target", *args.targets.split(",")] if args.targets else []
+    return run(["cmake", "--build", args.build, "-j", str(args.jobs), *targets], log) == 0
 
 
 def failed_tests(build_dir):
@@ -466,12 +614,15 @@ def failed_tests(build_dir):
 
 def changed_test_numbers(args, since):
     """The numbers of the tests that run a program or script rebuilt after
-    `since`; a test whose files are all as before passes as it did before."""
+    `since` (and match --tests); a test whose files are all as before passes
+    as it did before."""
     # Every test, so that the numbers are ctest's own; the selection applies later.
     listing = subprocess.run(["ctest", "--test-dir", args.build, "--show-only=json-v1"],
                              capture_output=True, text=True, check=True)
     numbers = []
     for number, test in enumerate(json.loads(listing.stdout)["tests"], 1):
+        if args.tests and not re.search(args.tests, test["name"]):
+            continue
         files = [word for word in test.get("command", []) if os.path.isfile(word)]
         if any(os.path.getmtime(f) >= since for f in files):
             numbers.append(number)
@@ -480,8 +631,11 @@ def changed_test_numbers(args, since):
 
 def run_suite(args, log, built_since):
     """The names of the tests that failed; empty when all passed."""
+    # ctest selects nothing when -R and -I are given together: with the
+    # changed tests' numbers, --tests is applied to those numbers instead.
     command = ["ctest", "--test-dir", args.build, "-j", str(args.jobs), "--timeout",
-               str(args.timeout), "--output-on-failure"] + ctest_selection(args)
+               str(args.timeout), "--output-on-failure"] + ctest_selection(
+                   args, by_name=args.every_test)
     if not args.keep_going:
         command.append("--stop-on-failure")
     if not args.every_test:
@@ -513,6 +667,7 @@ def main():
     parser.add_argument("build", nargs="?", help="a configured build folder")
     parser.add_argument("--only", help="comma-separated fault names")
     parser.add_argument("--tests", help="run only the tests matching this regex (ctest -R)")
+    parser.add_argument("--targets", help="comma-separated build targets (default: all)")
     parser.add_argument("--label", help="run only the tests with this label (ctest -L)")
     parser.add_argument("--with-e2e", action="store_true",
                         help="also run the end-to-end and install tests")

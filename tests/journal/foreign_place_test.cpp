@@ -261,6 +261,16 @@ const RefusalCase Cases[] = {
      },
      Where::Nowhere, "{root}/open, which holds it, may be written by others (mode 0777)",
      [](const Places& places) { EXPECT_TRUE(fs::is_empty(places.root / "open")); }},
+    {"ExistingStateFolderInAFolderOpenToAll", false,
+     [](const SandboxTree& tree, const Places&) {
+         tree.folder("open", 0777, 0);
+         tree.folder("open/state", 0700, playerUid());
+         return tree.folder("open/state/kelvor", 0700, playerUid());
+     },
+     Where::Nowhere, "{root}/open, which holds it, may be written by others (mode 0777)",
+     [](const Places& places) {
+         EXPECT_TRUE(fs::is_empty(places.root / "open" / "state" / "kelvor"));
+     }},
     {"RootWithAnothersHome", true,
      [](const SandboxTree& tree, const Places& places) { return anothersHome(tree, places, {}); },
      Where::Nowhere, "{root}/player-home, which holds it, belongs to another user (uid 1)",

@@ -63,6 +63,10 @@ inline const Rows YellowHasWon = {"....Y...", "........", "........", "........"
 inline const Rows YellowCanWin = {"....W...", "...Y....", "........", "........",
                                   "........", "........", "Y.......", "........"};
 
+// A White piece on square 3 (bottom row), one on square 63.
+inline const Rows WhiteHasWon = {".......W", "........", "........", "........",
+                                 "........", "........", "........", "...W...."};
+
 // Laid out by hand, one case to a few lines: a table reads down its columns.
 // clang-format off
 inline const std::vector<DropCase>& dropCases() {
@@ -108,6 +112,44 @@ inline const std::vector<DropCase>& dropCases() {
          {Move{51, 60}, Move{8, 16}, PressCancel}, {8, 16},
          DropKind::Step, Refusal::None, Y, NoPiece, "",
          "Yellow piece moves from row 2, column 1 to row 3, column 1.", "The Winner is YELLOW."},
+        {"OntoItsOwnSquareFindsTheWinner", YellowHasWon, {}, {0, 0},
+         DropKind::Refused, Refusal::GameWon, NoPiece, NoPiece, "The Winner is YELLOW.",
+         "The Winner is YELLOW.", "The Winner is YELLOW."},
+        // White's side of the same.
+        {"WhiteStep", {}, {}, {54, 46},
+         DropKind::Step, Refusal::None, W, NoPiece, "",
+         "White piece moves from row 7, column 7 to row 6, column 7."},
+        {"WhiteCapture", {}, {}, {54, 9},
+         DropKind::Capture, Refusal::None, W, Y, "",
+         "White piece from row 7, column 7 captures the yellow piece on row 2, column 2."},
+        {"WhitePaletteCopy", {}, {}, {68, 17},
+         DropKind::PaletteCopy, Refusal::None, W, NoPiece, "",
+         "Palette slot 68 now white piece on a red square; "
+         "row 3, column 2 now white piece on a red square."},
+        {"WhitePaletteCopyThenCapture", {}, {}, {69, 9},
+         DropKind::Capture, Refusal::None, W, Y, "",
+         "White piece from palette slot 69 captures the yellow piece on row 2, column 2."},
+        {"WhiteStepOntoSameColour", {}, {}, {54, 45},
+         DropKind::Refused, Refusal::StepOntoSameColour, NoPiece, NoPiece, "",
+         "Refused: a piece steps onto a square of the other colour."},
+        {"WhiteCaptureOnOtherColour", {}, {}, {54, 8},
+         DropKind::Refused, Refusal::CaptureOnOtherColour, NoPiece, NoPiece, "",
+         "Refused: a piece captures diagonally, on a square of its own colour."},
+        {"WhiteOwnPiece", {}, {}, {54, 63},
+         DropKind::Refused, Refusal::OwnPiece, NoPiece, NoPiece, "",
+         "Refused: your own piece stands there."},
+        {"WhitePaletteOntoOtherColour", {}, {}, {69, 17},
+         DropKind::Refused, Refusal::PaletteOntoOtherColour, NoPiece, NoPiece, "",
+         "Refused: a palette entry copies only onto a square of its own colour."},
+        {"WhiteOntoItsOwnSquare", {}, {}, {54, 54},
+         DropKind::Refused, Refusal::OwnPiece, NoPiece, NoPiece, "",
+         "Put back on row 7, column 7."},
+        {"WhiteDeclaresTheWinner", WhiteHasWon, {}, {63, 55},
+         DropKind::Refused, Refusal::GameWon, NoPiece, NoPiece, "The Winner is WHITE.",
+         "The Winner is WHITE.", "The Winner is WHITE."},
+        {"AfterWhiteWon", WhiteHasWon, {Move{63, 55}}, {63, 55},
+         DropKind::Refused, Refusal::GameOver, NoPiece, NoPiece, "The Winner is WHITE.",
+         "Refused: the game is over. The Winner is WHITE.", "The Winner is WHITE."},
     };
     return cases;
 }

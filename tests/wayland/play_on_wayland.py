@@ -18,7 +18,7 @@ its offset in its window plus the window's place in the compositor's tree.
 With "second-screen", sway has a second output at scale 2 to the right of the
 first; the frame, its board started on the first, is moved there, and a piece
 must then show its double-resolution picture, not the first screen's pixels
-doubled.
+doubled; moved back, its ordinary picture again.
 
 Usage: play_on_wayland.py KELVOR_EXECUTABLE PICTURE_DIRECTORY VIRTUAL_POINTER [game|second-screen]
 """
@@ -217,6 +217,25 @@ def piece_on_second_screen(desktop, squares_before, pictures):
                       for j in range(0, 64, 2) for i in range(0, 64, 2))
         raise e2e.Failure("on the screen at scale 2, square 9 does not show YellowB@2x.bmp" +
                           (" but the first screen's picture, its pixels doubled" if doubled else ""))
+    return squares
+
+
+def piece_back_on_first_screen(desktop, squares_before, pictures):
+    """Moves the frame back to the screen at scale 1 and checks that square 9
+    shows its ordinary picture again, not the dense one made smaller."""
+    desktop.run(["swaymsg", "[app_id=%s] move container to output HEADLESS-1" % APP_ID])
+    wait_for("the frame back on the first screen", lambda: [
+        w for w in desktop.windows()
+        if (w[1] or "").startswith("Kelvor") and w[2]["x"] < SCREEN[0]])
+    squares = wait_for("the squares' places again", lambda: (
+        lambda now: now if now[9] != squares_before[9] else None)(desktop.tree.squares()))
+    expected = read_bmp(os.path.join(pictures, "YellowB.bmp"))
+    left, top = squares[9]
+
+    def shown():
+        shot = desktop.screenshot("first-screen-again")
+        return [[shot.at(left + i, top + j) for i in range(32)] for j in range(32)]
+    wait_for("square 9 to show YellowB.bmp again", lambda: shown() == expected, timeout=10)
 
 
 def play(desktop, program, pointer_client, pictures=None):
@@ -280,7 +299,8 @@ def play(desktop, program, pointer_client, pictures=None):
     wait_for("the start position", lambda: e2e.square_colors(
         desktop.screenshot("started"), squares, 9) == (e2e.YELLOW, e2e.BLACK))
     if desktop.second_screen:
-        piece_on_second_screen(desktop, squares, pictures)
+        there = piece_on_second_screen(desktop, squares, pictures)
+        piece_back_on_first_screen(desktop, there, pictures)
         return
 
     journal = os.path.join(desktop.work, "LastMove.dat")

@@ -468,6 +468,23 @@ class KeyboardPlayTest : public QObject, BoardWindowCase {
         QCOMPARE(yellow->accessibleDescription(), QStringLiteral("Yellow: 0 wins"));
     }
 
+    void eachWinButtonTellsItsOwnCount() {
+        auto* white = form->findChild<QPushButton*>("Command2");
+        auto* yellow = form->findChild<QPushButton*>("Command3");
+        white->click();
+        yellow->click();
+        yellow->click();
+        yellow->click();
+        QTRY_COMPARE(announcements(),
+                     QStringList(QStringLiteral(
+                         "White: 1 win Yellow: 1 win Yellow: 2 wins Yellow: 3 wins")));
+        QCOMPARE(white->accessibleDescription(), QStringLiteral("White: 1 win"));
+        QCOMPARE(yellow->accessibleDescription(), QStringLiteral("Yellow: 3 wins"));
+        notes.clear();
+        form->findChild<QPushButton*>("Command4")->click();
+        QTRY_COMPARE(announcements(), QStringList(QStringLiteral("White: 0 wins, Yellow: 0 wins")));
+    }
+
     void boardIsATableOfItsSquares() {
         pressStartGame(*form);
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(squareView(*form, 17));

@@ -50,6 +50,32 @@ class FitCaptionsTest : public QObject {
         QCOMPARE(layout.long_.geometry(), QRect(10, 10, 60, 20));
         QCOMPARE(layout.below.geometry(), QRect(10, 40, 200, 20));
         QCOMPARE(layout.button.geometry(), QRect(150, 200, 40, 25));
+        QLabel later(&layout.window);
+        later.setGeometry(10, 100, 30, 20);
+        fitLaterCaptions(&later, {QStringLiteral("A caption far wider than its label")});
+        QCOMPARE(later.geometry(), QRect(10, 100, 30, 20));
+    }
+
+    // As the score board's headings: a translation longer than the label
+    // widens it about its centre, as far as the nearer side allows.
+    void aCentredLabelStaysCentred_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("room on both sides") << QRect(150, 100, 40, 20);
+        QTest::newRow("near the left edge") << QRect(4, 100, 40, 20);
+    }
+    void aCentredLabelStaysCentred() {
+        QFETCH(QRect, place);
+        QVERIFY(useLanguage({QStringLiteral("es")}) == QLocale::Spanish);
+        QWidget window;
+        window.resize(400, 300);
+        QLabel* label =
+            addLabel(&window, "heading", QStringLiteral("Amarillo y blanco"), place,
+                     layoutFont(SansSerifFamily, 9.75, true), Qt::AlignHCenter | Qt::AlignTop);
+        fitCaptions(&window);
+        const QRect grown = label->geometry();
+        QVERIFY(grown.width() > place.width());
+        QVERIFY(qAbs(grown.center().x() - place.center().x()) <= 1);
+        QVERIFY(grown.left() >= 0);
     }
 
     void inAnotherLanguageCaptionsGetTheRoomTheyNeed_data() {

@@ -271,6 +271,27 @@ class ShellWindowsTest : public QObject {
         }
         QCOMPARE(QApplication::focusWidget(), last);
         QVERIFY(inSight(last));
+        // Scrolled to its end, the last line keeps a margin below it.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const int below = area->viewport()->height() - last->mapTo(area->viewport(), QPoint()).y() -
+                          last->height();
+        QVERIFY2(below >= fromTwips(240), qPrintable(QString::number(below)));
+    }
+
+    // The welcome screen's lines are its only Tab stops, top to bottom.
+    void welcomeScreenTabsThroughItsLinesOnly() {
+        Shell shell;
+        auto* welcome = shell.page<WelcomeScreen>();
+        QVERIFY(welcome);
+        QWidget* first = control(welcome, "Label3");
+        QStringList tabbed{first->objectName()};
+        for (QWidget* next = first->nextInFocusChain(); next != first;
+             next = next->nextInFocusChain()) {
+            if (welcome->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus)) {
+                tabbed.append(next->objectName());
+            }
+        }
+        QCOMPARE(tabbed, QStringList({"Label3", "Label5", "Label4", "Label1"}));
     }
 
     void directionsPageShowsTheRules() {
@@ -524,6 +545,28 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(openPages(shell), pages);
     }
 
+    // F11, and the desktop's own full-screen key where it has another
+    // (GNOME and Xfce: Ctrl+F11).
+    void fullScreenKeysOfTheDesktopWork() {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::FullScreen);
+        if (qEnvironmentVariableIsSet("KELVOR_DESKTOP_THEME")) {
+            QVERIFY2(!keys.isEmpty() && !keys.contains(QKeySequence(Qt::Key_F11)),
+                     "this desktop's full-screen key should be another than F11");
+        }
+        keys.append(QKeySequence(Qt::Key_F11));
+        for (const QKeySequence& key : keys) {
+            Shell shell;
+            // On a display without a window manager nothing else activates it.
+            QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+            QApplication::setActiveWindow(&shell.frame);
+            QTRY_VERIFY(shell.frame.isActiveWindow());
+            pressInFocus(key, &shell.frame);
+            QTRY_VERIFY2(shell.frame.isFullScreen(), qPrintable(key.toString()));
+            pressInFocus(key, &shell.frame);
+            QTRY_VERIFY2(!shell.frame.isFullScreen(), qPrintable(key.toString()));
+        }
+    }
+
     void quitKeyEndsTheProgramFromTheBoard() {
         Shell shell;
         shell.frameItem("mnuStart")->trigger();
@@ -754,6 +797,31 @@ class ShellWindowsTest : public QObject {
         QCOMPARE(sysInfo->geometry(), twipsRect(4260, 3315, 1452, 345));
         // Everything fits inside the box.
         QVERIFY(about->rect().contains(sysInfo->geometry()));
+    }
+
+    // Read out, and reached with Tab from OK, top to bottom, then left to right.
+    void aboutBoxIsReadTopToBottom() {
+        Shell shell;
+        shell.frameItem("mnuabout")->trigger();
+        QMdiSubWindow* window = shell.windowsOf<AboutBox>().value(0);
+        QVERIFY(window);
+        auto* about = window->widget();
+        const QStringList order = {"lblTitle", "lblVersion", "lblDescription", "lblLink",
+                                   "lblDisclaimer"};
+        QStringList texts;
+        for (const QString& name : order) {
+            texts.append(text(about, qPrintable(name)).simplified());
+        }
+        QCOMPARE(control<QPushButton>(about, "cmdOK")->accessibleDescription(), texts.join(' '));
+
+        QStringList tabbed;
+        for (QWidget* next = control<QWidget>(about, "cmdOK")->nextInFocusChain();
+             next->objectName() != "cmdOK"; next = next->nextInFocusChain()) {
+            if (next->objectName().startsWith("lbl") && (next->focusPolicy() & Qt::TabFocus)) {
+                tabbed.append(next->objectName());
+            }
+        }
+        QCOMPARE(tabbed, order);
     }
 
     void systemInfoShortcutWorksHoweverTheBoxWasOpened_data() {
