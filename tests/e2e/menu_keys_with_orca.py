@@ -31,7 +31,7 @@ ROUNDS = [(0, "Alt_L"), (0.002, "Alt_L"), (0.005, "s"), (0.010, "Alt_L"), (0, "s
 CHOICES = [
     ("Directions", [], "The object of the game is to get one playing piece",
      ("label", "The Rules", "Kelvor - [Directions]")),
-    ("Exit", ["Right"], "Welcome", ("label", "Kelvor", "Kelvor")),
+    ("Exit", ["Right"], "Welcome", ("label", "Kelvor", "Kelvor - [Welcome]")),
 ]
 
 

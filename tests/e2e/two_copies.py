@@ -39,10 +39,12 @@ def blue_topped(bmp):
 
 
 def turkish_locale(work):
-    """Environment entries that make tr_TR.UTF-8 available, built here if need be."""
+    """Environment entries that make tr_TR.UTF-8 available, built here if need be:
+    Turkish letter case with the game speaking English, whose names the test
+    finds the controls by."""
     listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     if "tr_TR.utf8" in listed or "tr_TR.UTF-8" in listed:
-        return {"LC_ALL": "tr_TR.UTF-8"}
+        return {"LC_ALL": "tr_TR.UTF-8", "LANGUAGE": "en"}
     path = os.path.join(work, "locales")
     os.makedirs(path)
     made = subprocess.run(["localedef", "-i", "tr_TR", "-f", "UTF-8",
@@ -50,7 +52,7 @@ def turkish_locale(work):
     if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(path, "tr_TR.UTF-8")):
         raise Failure("cannot make the locale tr_TR.UTF-8 (package \"locales\"): %s" %
                       made.stderr.decode(errors="replace"))
-    return {"LC_ALL": "tr_TR.UTF-8", "LOCPATH": path}
+    return {"LC_ALL": "tr_TR.UTF-8", "LANGUAGE": "en", "LOCPATH": path}
 
 
 def open_board(session, program):
