@@ -22,7 +22,7 @@ qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 fonts-liberation dpkg-dev file
 pkg-config libcanberra-dev libcanberra0 libcanberra-pulse sound-theme-freedesktop qt6-wayland"
 TEST_PACKAGES="ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-imagemagick util-linux clang libclang-rt-14-dev python3 libx11-dev lintian desktop-file-utils
+imagemagick util-linux clang libclang-rt-dev python3 libx11-dev lintian desktop-file-utils
 appstream locales devscripts acl e2fsprogs mount bindfs
 qt6-base-private-dev
 qt6-gtk-platformtheme qt6ct pulseaudio pulseaudio-utils sox
