@@ -38,6 +38,16 @@ for application in pyatspi.Registry.getDesktop(0):
             pass
 """
 
+# Roles as the tests name them, whatever the system's libatspi calls them:
+# libatspi 2.56 (Debian 13) calls a push button "button", 2.46 "push button".
+ROLE_NAMES = {"button": "push button"}
+
+
+def role_name(atspi_name):
+    """The tests' name for a role libatspi names `atspi_name`."""
+    return ROLE_NAMES.get(atspi_name, atspi_name)
+
+
 # box: (left, top, width, height) on the screen, in screen pixels; None while
 # the window holding it has no known place.
 Accessible = collections.namedtuple("Accessible", "role name description window box")
@@ -115,7 +125,7 @@ class AccessibilityTree:
                        box[2], box[3])
             else:
                 box = None
-            objects.append(Accessible(role, name, description, window, box))
+            objects.append(Accessible(role_name(role), name, description, window, box))
         return objects
 
     def find(self, role, name=None, description=None, timeout=15):
