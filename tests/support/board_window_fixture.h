@@ -1,5 +1,6 @@
 #pragma once
 
+#include "active_window.h"
 #include "game_session.h"
 #include "model/board_model.h"
 #include "temp_program_dir.h"
@@ -76,7 +77,7 @@ class BoardWindowCase {
     void openWindow() {
         form = program->openBoardWindow();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        activate(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void closeAll() {

@@ -1,3 +1,4 @@
+#include "active_window.h"
 #include "shell_fixture.h"
 
 #include "files/program_folder.h"
@@ -65,7 +66,7 @@ struct Shell {
                                             [] { return false; }) {
         frame.resize(1024, 768);
         frame.show();
-        QApplication::setActiveWindow(&frame);
+        test::activate(&frame);
     }
 
     QMdiArea* area() const { return frame.mdiArea(); }
