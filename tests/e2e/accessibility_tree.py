@@ -48,6 +48,19 @@ def role_name(atspi_name):
     return ROLE_NAMES.get(atspi_name, atspi_name)
 
 
+def system_role_name(role):
+    """What the system's libatspi, and so a screen reader, calls the role the
+    tests name `role` ("push button")."""
+    constant = "ROLE_" + role.upper().replace(" ", "_")
+    result = subprocess.run(
+        ["/usr/bin/python3", "-c",
+         "import pyatspi; print(pyatspi.Atspi.role_get_name(pyatspi.%s))" % constant],
+        capture_output=True, text=True, timeout=30)
+    if result.returncode != 0:
+        raise Failure("cannot name the role %s: %s" % (role, result.stderr.strip()))
+    return result.stdout.strip()
+
+
 # box: (left, top, width, height) on the screen, in screen pixels; None while
 # the window holding it has no known place.
 Accessible = collections.namedtuple("Accessible", "role name description window box")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays Kelvor as a blind player does: keyboard only, with Orca speaking.
 
-A private desktop (screen_reader.Desktop) runs Orca 43, speech-dispatcher and
+A private desktop (screen_reader.Desktop) runs Orca (43 or 48), speech-dispatcher and
 espeak-ng. The walk opens the board, starts a game, lifts, steps, has a drop
 refused, captures, puts a piece back, cancels the last move, wins, presses
 both Win buttons, reads the Directions page and the About box, and after each
@@ -18,17 +18,21 @@ import game_run
 import play_by_keyboard
 import play_one_move as e2e
 import screen_reader
+from accessibility_tree import system_role_name
 
-# Records every notification the accessibility bus shows, with the text it
-# carries at that moment.
+# Records every announcement on the accessibility bus with its text: a
+# notification that shows (Qt 6.4), or an announcement event (Qt 6.8).
 BUS_LISTENER = r"""
 import sys
 import pyatspi
 out = open(sys.argv[1], "w", buffering=1)
 def showing(event):
     if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-        out.write("%s\n" % event.source.name)
+        out.write("shown\t%s\n" % event.source.name)
+def announced(event):
+    out.write("announced\t%s\n" % event.any_data)
 pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+pyatspi.Registry.registerEventListener(announced, "object:announcement")
 out.write("listening\n")
 pyatspi.Registry.start()
 """
@@ -92,19 +96,31 @@ def play(desktop, program):
     desktop.wait_for("Orca to read the welcome screen",
                      lambda: any("Welcome" in line for line in desktop.spoken_all()), timeout=60)
     announced = []
+    all_spoken = []
+    # WALK names a push button as the tests do; Orca says what libatspi calls it.
+    button = system_role_name("push button")
     for keys, expected in WALK:
+        expected = [text.replace("push button", button) for text in expected]
         spoken = desktop.press(keys, expected)
         print("%-40s %s" % (keys, spoken))
+        all_spoken += spoken
         for line in spoken:
             if line.startswith("notification "):
                 announced.append(line[len("notification "):].rstrip("."))
     with open(heard_on_bus) as f:
-        on_bus = [line.rstrip("\n") for line in f][1:]
+        on_bus = [line.rstrip("\n").split("\t", 1) for line in f][1:]
+    # Orca speaks a notification as "notification TEXT": its text must be on
+    # the bus; an announcement event (Qt 6.8) as its text: Orca must say it.
+    shown = [text for kind, text in on_bus if kind == "shown"]
     for text in announced:
-        if not any(line.rstrip(".") == text for line in on_bus):
+        if not any(line.rstrip(".") == text for line in shown):
             raise e2e.Failure("announcement %r is not on the accessibility bus as text: %s" %
-                              (text, on_bus))
-    if not announced:
+                              (text, shown))
+    events = [text for kind, text in on_bus if kind == "announced"]
+    for text in events:
+        if not any(text.rstrip(".") in line for line in all_spoken):
+            raise e2e.Failure("announcement %r on the accessibility bus was not spoken" % text)
+    if not announced and not events:
         raise e2e.Failure("no announcement was spoken")
 
 

@@ -22,11 +22,13 @@ from accessibility_tree import AccessibilityTree
 ORCA_LAUNCHER = r"""
 import builtins, runpy, sys
 import orca.debug as debug
-all_levels = debug.println
-def println(level, text="", timestamp=False):
+# Orca 48 renamed debug.println to debug.print_message.
+printer = "println" if hasattr(debug, "println") else "print_message"
+all_levels = getattr(debug, printer)
+def info_and_up(level, text="", *args, **kwargs):
     if level >= debug.LEVEL_INFO:
-        all_levels(level, text, timestamp)
-debug.println = println
+        all_levels(level, text, *args, **kwargs)
+setattr(debug, printer, info_and_up)
 log = sys.argv.pop(1)
 plain_open = builtins.open
 def line_buffered_open(file, mode="r", *args, **kwargs):
