@@ -121,7 +121,7 @@ for line in "Exec=/usr/games/kelvor" "Icon=$id" "Categories=Game;BoardGame;"; do
 done
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 # Pedantic: no remark but those appstream_accepted.txt lists and says why.
-accepted=$(grep -v '^#' "$(dirname "$0")/../translations/appstream_accepted.txt")
+accepted=$(grep -v '^#' "$here/../translations/appstream_accepted.txt")
 status=0
 appstream_report=$(appstreamcli validate --pedantic --no-net "$metainfo") || status=$?
 remarks=$(printf '%s\n' "$appstream_report" | grep -E '^[EWIP]: ' |
@@ -140,7 +140,9 @@ done
 for language in $(grep -v '^#' "$here/../../translations/desktop/LINGUAS"); do
     grep -q "^Comment\[$language\]=." "$desktop" ||
         fail "the desktop entry has no comment in '$language'"
-    grep -qF "<summary xml:lang=\"$language\">" "$metainfo" ||
+    # XML's language tag (pt-BR, gettext 0.22 on) or the catalogue's name (pt_BR).
+    xml_language=$(echo "$language" | tr _ -)
+    grep -qE "<summary xml:lang=\"($language|$xml_language)\">" "$metainfo" ||
         fail "the AppStream data has no summary in '$language'"
 done
 for size in 48 64 128 256; do
