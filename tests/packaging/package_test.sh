@@ -50,10 +50,15 @@ rm -f "$deb"
 [ -f "$deb" ] || fail "cpack did not write $deb"
 
 echo "== lintian"
-# lintian runs appstreamcli too, and warns of the remarks the AppStream data
-# check below accepts (appstream_accepted.txt) without knowing why.
-TMPDIR="$work" lintian --fail-on error --tag-display-limit 0 --display-info \
-    --suppress-tags appstream-metadata-validation-failed "$deb" ||
+# Debian 13's lintian runs appstreamcli too, and warns of the remarks the
+# AppStream data check below accepts (appstream_accepted.txt) without knowing
+# why; Debian 12's knows no such tag, and refuses to suppress it.
+not_shown=""
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    not_shown="--suppress-tags appstream-metadata-validation-failed"
+fi
+# shellcheck disable=SC2086
+TMPDIR="$work" lintian --fail-on error --tag-display-limit 0 --display-info $not_shown "$deb" ||
     fail "lintian reports errors"
 
 echo "== hardening"
