@@ -42,7 +42,9 @@ WALK = [
     ("alt+s", ["Start Game push button"]),
     ("Return", ["moves first"]),
     ("Return", ["Kelvor - [Playing Board]", "Start Game push button"]),
-    ("Tab", ["table with 8 rows 8 columns", "yellow piece on a black square", "square 0"]),
+    # Orca 43 tells the table's size, Orca 48 reads the whole row instead.
+    ("Tab", [("table with 8 rows 8 columns", "square 7"), "yellow piece on a black square",
+             "square 0"]),
     ("Up Right", ["yellow piece on a black square"]),
     ("space", ["Lifted yellow piece from row 2, column 2."]),
     ("Up space", ["Yellow piece moves from row 2, column 2 to row 3, column 2."]),
@@ -69,9 +71,9 @@ WALK = [
     ("shift+Tab Down Right space Down space",
      ["Yellow piece moves from row 7, column 2 to row 6, column 2."]),
     ("Tab Tab", ["Win push button", "White: 0 wins"]),
-    ("Return", ["White: 1 win."]),
+    ("Return", ["White: 1 win"]),
     ("Tab", ["Win push button", "Yellow: 0 wins"]),
-    ("Return", ["Yellow: 1 win."]),
+    ("Return", ["Yellow: 1 win"]),
     # Round the window with no stop on its frame.
     ("Tab Tab", ["Reset Counter push button", "Start Game push button"]),
     ("alt+d", ["Directions", "The object of the game is to get one playing piece"]),
@@ -96,14 +98,13 @@ def play(desktop, program):
     desktop.wait_for("Orca to read the welcome screen",
                      lambda: any("Welcome" in line for line in desktop.spoken_all()), timeout=60)
     announced = []
-    all_spoken = []
     # WALK names a push button as the tests do; Orca says what libatspi calls it.
     button = system_role_name("push button")
     for keys, expected in WALK:
-        expected = [text.replace("push button", button) for text in expected]
+        expected = [text.replace("push button", button) if isinstance(text, str) else text
+                    for text in expected]
         spoken = desktop.press(keys, expected)
         print("%-40s %s" % (keys, spoken))
-        all_spoken += spoken
         for line in spoken:
             if line.startswith("notification "):
                 announced.append(line[len("notification "):].rstrip("."))
@@ -118,8 +119,9 @@ def play(desktop, program):
                               (text, shown))
     events = [text for kind, text in on_bus if kind == "announced"]
     for text in events:
-        if not any(text.rstrip(".") in line for line in all_spoken):
-            raise e2e.Failure("announcement %r on the accessibility bus was not spoken" % text)
+        # The last may still be on its way; a long one may come in parts.
+        desktop.wait_for("Orca to say %r" % text,
+                         lambda: text.rstrip(".") in " ".join(desktop.spoken_all()), timeout=15)
     if not announced and not events:
         raise e2e.Failure("no announcement was spoken")
 

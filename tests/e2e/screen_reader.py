@@ -160,7 +160,8 @@ class Desktop(e2e.Session):
 
     def press(self, keys, expected, timeout=30):
         """Presses `keys` (xdotool names) and waits until Orca has spoken every
-        text in `expected`, each within one utterance; gives all it spoke."""
+        text in `expected`, each within one utterance (a tuple: one of its
+        texts, as Orca versions differ); gives all it spoke."""
         self.mark()
         for key in keys.split():
             # Keys reach the program only after Orca has seen them; a chord
@@ -176,8 +177,10 @@ class Desktop(e2e.Session):
             time.sleep(0.3)
         def heard():
             spoken = self.spoken()
-            return spoken if all(any(text in line for line in spoken) for text in expected) \
-                else None
+            def said(text):
+                return any(one in line for one in
+                           (text if isinstance(text, tuple) else (text,)) for line in spoken)
+            return spoken if all(said(text) for text in expected) else None
         try:
             return self.wait_for("Orca to say %s" % expected, heard, timeout=timeout)
         except e2e.Failure:
