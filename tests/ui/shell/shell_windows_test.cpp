@@ -67,6 +67,8 @@ struct Shell {
         frame.resize(1024, 768);
         frame.show();
         test::activate(&frame);
+        // Activation is the platform's answer from Qt 6.5 on: keys go to it after.
+        QTest::qWaitForWindowActive(&frame);
     }
 
     QMdiArea* area() const { return frame.mdiArea(); }
