@@ -2,7 +2,11 @@
 # and the test frameworks' headers. Parsed once per build into precompiled
 # headers, they are not parsed again for every file:
 #   kelvor_precompiled_headers(TARGET widgets)  the Qt Widgets headers
+#   kelvor_precompiled_headers(TARGET test_widgets)  the same, for the tests
 #   kelvor_precompiled_headers(TARGET gtest)    GoogleTest, GoogleMock, Qt Core
+# A precompiled header serves only files built with the flags it was built
+# with (GCC 14 checks even those -O implies), so the tests, built at their own
+# -O, have their own.
 # The headers a source file uses are still included by it; a build with
 # -DKELVOR_PRECOMPILED_HEADERS=OFF shows one that forgot to.
 option(KELVOR_PRECOMPILED_HEADERS "Parse the common Qt and test framework headers once per build" ON)
@@ -22,7 +26,7 @@ function(kelvor_precompiled_headers_donor kind)
     add_library(kelvor_${kind}_headers OBJECT ${KELVOR_SOURCE_ROOT}/../cmake/precompiled_headers.cpp)
     set_target_properties(kelvor_${kind}_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF)
     target_link_libraries(kelvor_${kind}_headers PRIVATE kelvor_warnings ${ARGN})
-    if(kind STREQUAL "widgets")
+    if(kind MATCHES "widgets$")
         target_precompile_headers(kelvor_${kind}_headers PRIVATE ${KELVOR_WIDGETS_HEADERS})
     else()
         target_precompile_headers(kelvor_${kind}_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>

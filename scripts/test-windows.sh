@@ -22,20 +22,27 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export HOME="$WINEPREFIX/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-# Wine keeps its server's socket folder under TMPDIR: inside the prefix too.
-export TMPDIR="$WINEPREFIX/tmp"
+# Wine 10's server aborts whenever TMPDIR is set, whatever it names.
+unset TMPDIR
 unset DISPLAY # console programs only: no X server needed
+# Wine 10 leaves a /tmp/wine-XXXXXX folder of its own behind: those this run
+# made are removed with the prefix.
+wine_folders() { find /tmp -maxdepth 1 -name 'wine-??????' -user "$(id -u)" | sort; }
+wine_folders_before=$(wine_folders)
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
     rm -rf "$WINEPREFIX"
+    wine_folders | while read -r folder; do
+        printf '%s\n' "$wine_folders_before" | grep -qxF "$folder" || rm -rf "$folder"
+    done
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 # One server for the whole run keeps each Wine program quick to start; the
 # prefix is made while the test builds.
-mkdir -p "$HOME" "$TMPDIR"
+mkdir -p "$HOME"
 "$wineserver" -p
 "$wine" wineboot --init >/dev/null 2>&1 &
 prefix_made=$!

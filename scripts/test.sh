@@ -146,6 +146,7 @@ case "$failed" in
 *)
     (cd build-asan &&
         ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
+        LSAN_OPTIONS="suppressions=$PWD/tests/support/system_library_leaks.supp" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         ctest --output-on-failure --timeout 600 -j"$jobs" -LE layers) || failed="$failed sanitizers"
     ;;

@@ -1,13 +1,15 @@
 #!/bin/sh
-# Tries README's two commands as a newcomer would, on a freshly made Debian 12:
-#   tools/fresh_debian_test.sh [--clone-in-mktemp] [WORK_FOLDER]
-# Makes a minimal Debian 12 (debootstrap --variant=minbase bookworm) in
+# Tries README's two commands as a newcomer would, on a freshly made Debian
+# 12 (bookworm) or 13 (trixie):
+#   tools/fresh_debian_test.sh [--clone-in-mktemp] RELEASE [WORK_FOLDER]
+# Makes a minimal RELEASE (debootstrap --variant=minbase RELEASE) in
 # WORK_FOLDER/root-fs, or reuses one made there before and not yet used,
 # clones this checkout's HEAD into root's home in it (or into a folder made
 # with mktemp -d, mode 0700, with --clone-in-mktemp), and runs in it, as root
 # and without a display: the Play command (it installs, builds and must end
 # with its no-display message), then the Test command. The apt sources are
-# this machine's own. Needs root and debootstrap; WORK_FOLDER defaults to
+# this machine's own when it runs RELEASE, else Debian's main archive for
+# RELEASE. Needs root and debootstrap; WORK_FOLDER defaults to
 # ./fresh-debian. Prints how long each command took; the system is kept for a
 # look afterwards (remove WORK_FOLDER to throw it away; run it again on a
 # fresh one, since a used one no longer shows what a newcomer meets).
@@ -17,7 +19,16 @@ if [ "${1:-}" = --clone-in-mktemp ]; then
     clone_in_mktemp=yes
     shift
 fi
-work=$(readlink -f "${1:-fresh-debian}")
+release=${1:-}
+case "$release" in
+bookworm) version=12 ;;
+trixie) version=13 ;;
+*)
+    echo "usage: $0 [--clone-in-mktemp] bookworm|trixie [WORK_FOLDER]" >&2
+    exit 2
+    ;;
+esac
+work=$(readlink -f "${2:-fresh-debian}")
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 root=$work/root-fs
 
@@ -26,14 +37,17 @@ command -v debootstrap >/dev/null || { echo "debootstrap is not installed" >&2; 
 
 mkdir -p "$work"
 if [ ! -x "$root/bin/sh" ]; then
-    echo "== Making a minimal Debian 12 in $root"
-    debootstrap --variant=minbase bookworm "$root" >"$work/debootstrap.log" 2>&1 || {
+    echo "== Making a minimal Debian $version ($release) in $root"
+    debootstrap --variant=minbase "$release" "$root" >"$work/debootstrap.log" 2>&1 || {
         tail -20 "$work/debootstrap.log" >&2
         exit 1
     }
-    # This machine's apt sources, so that the chroot sees the same archive.
-    rm -f "$root/etc/apt/sources.list"
-    cp -r /etc/apt/sources.list /etc/apt/sources.list.d "$root/etc/apt/" 2>/dev/null || true
+    # This machine's apt sources, so that the chroot sees the same archive,
+    # when it runs the same release; debootstrap's own otherwise.
+    if grep -qx "VERSION_CODENAME=$release" /etc/os-release; then
+        rm -f "$root/etc/apt/sources.list"
+        cp -r /etc/apt/sources.list /etc/apt/sources.list.d "$root/etc/apt/" 2>/dev/null || true
+    fi
 fi
 [ ! -e "$root/.used" ] || {
     echo "$root was used before: remove $work to start from a fresh system" >&2
@@ -102,4 +116,4 @@ fi
 readme_command Test "sh scripts/test.sh" "$work/test.log"
 grep -E "^== |tests passed|tests failed|^FAILED|^All tests passed|took [0-9]" "$work/test.log" || true
 [ "$status" -eq 0 ] || { echo "FAILED: the Test command failed" >&2; exit 1; }
-echo "Both commands passed on a fresh Debian 12."
+echo "Both commands passed on a fresh Debian $version ($release)."

@@ -68,6 +68,29 @@ for application in pyatspi.Registry.getDesktop(0):
     print(json.dumps([application.name, application.get_process_id()]))
 """
 
+# Roles as the tests name them, whatever the system's libatspi calls them:
+# libatspi 2.56 (Debian 13) calls a push button "button", 2.46 "push button".
+ROLE_NAMES = {"button": "push button"}
+
+
+def role_name(atspi_name):
+    """The tests' name for a role libatspi names `atspi_name`."""
+    return ROLE_NAMES.get(atspi_name, atspi_name)
+
+
+def system_role_name(role):
+    """What the system's libatspi, and so a screen reader, calls the role the
+    tests name `role` ("push button")."""
+    constant = "ROLE_" + role.upper().replace(" ", "_")
+    result = subprocess.run(
+        ["/usr/bin/python3", "-c",
+         "import pyatspi; print(pyatspi.Atspi.role_get_name(pyatspi.%s))" % constant],
+        capture_output=True, text=True, timeout=30)
+    if result.returncode != 0:
+        raise Failure("cannot name the role %s: %s" % (role, result.stderr.strip()))
+    return result.stdout.strip()
+
+
 # box: (left, top, width, height) on the screen, in screen pixels; None while
 # the window holding it has no known place.
 Accessible = collections.namedtuple("Accessible", "role name description window box")
@@ -157,7 +180,7 @@ class AccessibilityTree:
                        box[2], box[3])
             else:
                 box = None
-            objects.append(Accessible(role, name, description, window, box))
+            objects.append(Accessible(role_name(role), name, description, window, box))
         return objects
 
     def find(self, role, name=None, description=None, timeout=15):

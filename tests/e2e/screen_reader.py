@@ -25,11 +25,13 @@ from accessibility_tree import AccessibilityTree
 ORCA_LAUNCHER = r"""
 import builtins, runpy, sys
 import orca.debug as debug
-all_levels = debug.println
-def println(level, text="", timestamp=False):
+# Orca 48 renamed debug.println to debug.print_message.
+printer = "println" if hasattr(debug, "println") else "print_message"
+all_levels = getattr(debug, printer)
+def info_and_up(level, text="", *args, **kwargs):
     if level >= debug.LEVEL_INFO:
-        all_levels(level, text, timestamp)
-debug.println = println
+        all_levels(level, text, *args, **kwargs)
+setattr(debug, printer, info_and_up)
 log = sys.argv.pop(1)
 plain_open = builtins.open
 def line_buffered_open(file, mode="r", *args, **kwargs):
@@ -194,11 +196,14 @@ class Desktop(e2e.Session):
 
     def wait_to_hear(self, keys, expected, timeout=SPEECH_TIMEOUT):
         """Waits until Orca has spoken every text in `expected` since the last
-        mark, each within one utterance; gives all it spoke."""
+        mark, each within one utterance (a tuple: one of its texts, as Orca
+        versions differ); gives all it spoke."""
         def heard():
             spoken = self.spoken()
-            return spoken if all(any(text in line for line in spoken) for text in expected) \
-                else None
+            def said(text):
+                return any(one in line for one in
+                           (text if isinstance(text, tuple) else (text,)) for line in spoken)
+            return spoken if all(said(text) for text in expected) else None
         try:
             return self.wait_for("Orca to say %s" % expected, heard, timeout=timeout)
         except e2e.Failure:

@@ -11,7 +11,15 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/lib/kelvor/kelvor
 # Control flow protection is not among the flags Debian 12 builds with.
-hardening-check --nocfprotection "$program" || {
+# Branch protection is AArch64's; Debian 13's hardening-check looks for it
+# everywhere, Debian 12's knows no such check.
+not_checked="--nocfprotection"
+if [ "$(dpkg --print-architecture)" != arm64 ] &&
+    hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    not_checked="$not_checked --nobranchprotection"
+fi
+# shellcheck disable=SC2086
+hardening-check $not_checked "$program" || {
     echo "FAIL: the program lacks some of Debian's hardening" >&2
     exit 1
 }

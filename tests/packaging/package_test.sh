@@ -50,7 +50,15 @@ rm -f "$deb"
 [ -f "$deb" ] || fail "cpack did not write $deb"
 
 echo "== lintian"
-TMPDIR="$work" lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
+# Debian 13's lintian runs appstreamcli too, and warns of the remarks the
+# AppStream data check below accepts (appstream_accepted.txt) without knowing
+# why; Debian 12's knows no such tag, and refuses to suppress it.
+not_shown=""
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    not_shown="--suppress-tags appstream-metadata-validation-failed"
+fi
+# shellcheck disable=SC2086
+TMPDIR="$work" lintian --fail-on error --tag-display-limit 0 --display-info $not_shown "$deb" ||
     fail "lintian reports errors"
 
 echo "== hardening"
@@ -117,12 +125,16 @@ for line in "Exec=/usr/games/kelvor" "Icon=$id" "Categories=Game;BoardGame;"; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
-# Pedantic: only the capital letters of the id, which the desktop entry's name
-# carries too, may be remarked on.
-appstream_report=$(appstreamcli validate --pedantic --no-net "$metainfo") ||
-    fail "the AppStream data is not valid: $appstream_report"
-remarks=$(printf '%s\n' "$appstream_report" | grep -E '^[EWIP]: ' | grep -v ' cid-contains-uppercase-letter ' || true)
+# Pedantic: no remark but those appstream_accepted.txt lists and says why.
+accepted=$(grep -v '^#' "$here/../translations/appstream_accepted.txt")
+status=0
+appstream_report=$(appstreamcli validate --pedantic --no-net "$metainfo") || status=$?
+remarks=$(printf '%s\n' "$appstream_report" | grep -E '^[EWIP]: ' |
+    grep -vwF "$accepted" || true)
 [ -z "$remarks" ] || fail "appstreamcli remarks on the AppStream data: $remarks"
+# A failure stands for its warnings or errors, all of them accepted above.
+[ "$status" -eq 0 ] || printf '%s\n' "$appstream_report" | grep -qE '^[EW]: ' ||
+    fail "the AppStream data is not valid: $appstream_report"
 for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "<release version=\"$version\"" "<content_rating type=\"oars-1.1\"" \
     "<control>keyboard</control>" "<control>pointing</control>" "<display_length" \
@@ -133,7 +145,9 @@ done
 for language in $(grep -v '^#' "$here/../../translations/desktop/LINGUAS"); do
     grep -q "^Comment\[$language\]=." "$desktop" ||
         fail "the desktop entry has no comment in '$language'"
-    grep -qF "<summary xml:lang=\"$language\">" "$metainfo" ||
+    # XML's language tag (pt-BR, gettext 0.22 on) or the catalogue's name (pt_BR).
+    xml_language=$(echo "$language" | tr _ -)
+    grep -qE "<summary xml:lang=\"($language|$xml_language)\">" "$metainfo" ||
         fail "the AppStream data has no summary in '$language'"
 done
 for size in 48 64 128 256; do

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "active_window.h"
 #include "game_session.h"
 #include "model/board_model.h"
 #include "temp_program_dir.h"
@@ -96,7 +97,7 @@ class BoardWindowCase {
     void openWindow() {
         form = program->openBoardWindow();
         form->show();
-        QApplication::setActiveWindow(form.get());
+        activate(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void closeAll() {
@@ -146,7 +147,7 @@ inline void pressStartGame(BoardWindow& form) {
     waitForTheGames();
     // Offscreen, no window manager gives the window back its activation
     // once the event loop has seen the message go.
-    QApplication::setActiveWindow(form.window());
+    activate(form.window());
 }
 
 struct DeliveredDrop {

@@ -7,8 +7,8 @@ every English text: Name[de], Comment[ja] and the like in the desktop entry,
 <summary xml:lang="fr">, each paragraph, keyword and release note in the
 AppStream data. Without those added lines, each file is its English template
 byte for byte. And both pass Debian's checks: desktop-file-validate, and
-appstreamcli validate --pedantic with no remark but the capital letters of
-the id, as the package test wants.
+appstreamcli validate --pedantic with no remark but those
+appstream_accepted.txt lists, as the package test wants.
 
     check_desktop_files.py DESKTOP_ENTRY METAINFO TEMPLATES CATALOGUES
 """
@@ -25,6 +25,10 @@ from gettext_catalogue import entries, languages, translations
 LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 LOCALIZED_KEY = re.compile(rb"^[A-Za-z0-9-]+\[[^]]+\]=")
 DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
+# The remarks of appstreamcli validate --pedantic the AppStream data keeps, and why.
+ACCEPTED_APPSTREAM_REMARKS = {
+    line for line in (Path(__file__).parent / "appstream_accepted.txt").read_text().splitlines()
+    if line and not line.startswith("#")}
 
 
 def without_lines(data, added):
@@ -86,7 +90,8 @@ def metainfo_faults(path, catalogues, known):
             for sibling in children[index + 1:]:
                 if sibling.tag != child.tag or sibling.get(LANG) is None:
                     break
-                found[sibling.get(LANG)] = plain(sibling)
+                # XML's language tag (pt-BR, gettext 0.22 on) or the catalogue's name (pt_BR).
+                found[sibling.get(LANG).replace("-", "_")] = plain(sibling)
             for language, catalogue in catalogues.items():
                 if language not in found:
                     faults.append(f"{path.name}: no <{child.tag} xml:lang=\"{language}\"> for "
@@ -110,9 +115,11 @@ def validation_faults(desktop_entry, metainfo):
             faults.append(f"desktop-file-validate: {check.stdout}{check.stderr}")
     check = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", str(metainfo)],
                            capture_output=True, text=True)
-    remarks = [line for line in check.stdout.splitlines()
-               if re.match(r"[EWIP]: ", line) and " cid-contains-uppercase-letter " not in line]
-    if check.returncode != 0 or remarks:
+    lines = [line for line in check.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
+    remarks = [line for line in lines if not set(line.split()) & ACCEPTED_APPSTREAM_REMARKS]
+    # A failure stands for its warnings or errors, all of them accepted then.
+    failed_unexplained = check.returncode != 0 and not any(re.match("[EW]: ", x) for x in lines)
+    if remarks or failed_unexplained:
         faults.append(f"appstreamcli validate: {check.stdout}{check.stderr}")
     return faults
 

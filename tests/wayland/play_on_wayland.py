@@ -111,6 +111,10 @@ class Desktop:
             time.sleep(0.2)
         self.env["WAYLAND_DISPLAY"] = sockets[0]
         self.env["SWAYSOCK"] = os.path.join(self.runtime, swaysock[0])
+        if self.second_screen:
+            # The program opens where the focus is: on the first screen, as
+            # sway 1.7 has it at start; sway 1.10 starts on the last one.
+            self.run(["swaymsg", "focus output HEADLESS-1"])
 
     def stop(self):
         stop_processes(self.processes)

@@ -6,6 +6,7 @@
 
 namespace kelvor {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 
 // Screen readers present a notification the moment it shows, reading its
@@ -46,6 +47,7 @@ void installAnnouncementInterface() {
 }
 
 } // namespace
+#endif
 
 Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

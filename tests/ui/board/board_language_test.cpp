@@ -1,5 +1,6 @@
 // The game in the desktop's language, loaded as the program loads it: run
 // with LANG set to a language the game has a catalogue for.
+#include "announced_text.h"
 #include "board_window_fixture.h"
 #include "ui/common/desktop_language.h"
 #include "ui/shell/main_frame.h"
@@ -59,13 +60,11 @@ Catalogue readCatalogue(const QString& path) {
     return catalogue;
 }
 
-// What screen readers were told: the notifications, in order.
+// What screen readers were told to say at once, in order.
 QStringList told;
 void recordAnnouncement(QAccessibleEvent* event) {
-    QAccessibleInterface* face = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && face != nullptr &&
-        face->role() == QAccessible::Notification) {
-        told.append(face->text(QAccessible::Name));
+    if (std::optional<QString> text = kelvor::test::announcedText(event)) {
+        told.append(*text);
     }
 }
 

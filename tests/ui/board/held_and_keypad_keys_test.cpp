@@ -2,6 +2,7 @@
 // (repeated), from the numeric keypad; and a lifted piece when the window
 // goes out of sight.
 
+#include "active_window.h"
 #include "board_window_fixture.h"
 #include "model/codes.h"
 
@@ -88,7 +89,7 @@ class HeldAndKeypadKeysTest : public QObject, BoardWindowCase {
             form->hide();
         }
         form->showNormal();
-        QApplication::setActiveWindow(form.get());
+        activate(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(!squareView(*form, 9)->isLifted());
 

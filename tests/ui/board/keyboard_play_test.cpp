@@ -1,3 +1,4 @@
+#include "announced_text.h"
 #include "board_text.h"
 #include "board_window_fixture.h"
 #include "drop_cases.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 using namespace kelvor;
@@ -25,13 +27,15 @@ using namespace kelvor::test;
 
 namespace {
 
-// What assistive tools were told: the event type, the object and its name then.
+// What assistive tools were told: the event type, the object and its name
+// then, and what it gave screen readers to say at once, if anything.
 struct AccessibleNote {
     QAccessible::Event type;
     QObject* object;
     QString name;
     QString description;
     QAccessible::Role role;
+    std::optional<QString> announced;
 };
 std::vector<AccessibleNote> notes;
 
@@ -39,15 +43,15 @@ void recordAccessibleEvent(QAccessibleEvent* event) {
     QAccessibleInterface* face = event->accessibleInterface();
     notes.push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : "",
                      face ? face->text(QAccessible::Description) : "",
-                     face ? face->role() : QAccessible::NoRole});
+                     face ? face->role() : QAccessible::NoRole, announcedText(event)});
 }
 
-// The announcements screen readers were given: notifications as they showed.
+// The announcements screen readers were given, in order.
 QStringList announcements() {
     QStringList texts;
     for (const AccessibleNote& note : notes) {
-        if (note.type == QAccessible::ObjectShow && note.role == QAccessible::Notification) {
-            texts.append(note.name);
+        if (note.announced) {
+            texts.append(*note.announced);
         }
     }
     return texts;

@@ -1,3 +1,4 @@
+#include "active_window.h"
 #include "shell_fixture.h"
 
 #include "board_window_fixture.h"
@@ -71,7 +72,9 @@ struct Shell {
                                             [] { return false; }) {
         frame.resize(1024, 768);
         frame.show();
-        QApplication::setActiveWindow(&frame);
+        test::activate(&frame);
+        // Activation is the platform's answer from Qt 6.5 on: keys go to it after.
+        QTest::qWaitForWindowActive(&frame);
     }
 
     QMdiArea* area() const { return frame.mdiArea(); }
@@ -558,7 +561,7 @@ class ShellWindowsTest : public QObject {
             Shell shell;
             // On a display without a window manager nothing else activates it.
             QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
-            QApplication::setActiveWindow(&shell.frame);
+            test::activate(&shell.frame);
             QTRY_VERIFY(shell.frame.isActiveWindow());
             pressInFocus(key, &shell.frame);
             QTRY_VERIFY2(shell.frame.isFullScreen(), qPrintable(key.toString()));

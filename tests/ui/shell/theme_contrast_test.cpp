@@ -2,6 +2,7 @@
 // this test is started with (see on_desktop_theme.py): each text is read back
 // from a screenshot and its contrast with what is drawn behind it measured.
 
+#include "active_window.h"
 #include "shell_fixture.h"
 
 #include "game_session.h"
@@ -135,7 +136,7 @@ class ThemeContrastTest : public QObject {
         frame_->setGeometry(frame_->screen()->availableGeometry());
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
-        QApplication::setActiveWindow(frame_.get());
+        test::activate(frame_.get());
 
         // The desktop theme is in force: a broken theme would test nothing.
         const QByteArray theme = qgetenv("KELVOR_DESKTOP_THEME");
