@@ -74,7 +74,9 @@ struct Shell {
         frame.show();
         test::activate(&frame);
         // Activation is the platform's answer from Qt 6.5 on: keys go to it after.
-        QTest::qWaitForWindowActive(&frame);
+        if (!QTest::qWaitForWindowActive(&frame)) {
+            qWarning("the frame did not become the active window");
+        }
     }
 
     QMdiArea* area() const { return frame.mdiArea(); }
