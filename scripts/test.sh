@@ -144,9 +144,11 @@ start=$(now)
 case "$failed" in
 *sanitizers-build*) ;;
 *)
+    # Named before the cd: the file is in the sources, not the build folder.
+    leaks_to_ignore=$PWD/tests/support/system_library_leaks.supp
     (cd build-asan &&
         ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
-        LSAN_OPTIONS="suppressions=$PWD/tests/support/system_library_leaks.supp" \
+        LSAN_OPTIONS="suppressions=$leaks_to_ignore" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         ctest --output-on-failure --timeout 600 -j"$jobs" -LE layers) || failed="$failed sanitizers"
     ;;
