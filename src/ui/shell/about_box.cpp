@@ -119,7 +119,7 @@ AboutBox::AboutBox(const ProgramFolder& folder, const LinkOpener& opener, SysInf
 
     connect(okButton_, &QPushButton::clicked, this, &AboutBox::dismiss);
     connect(sysInfoButton_, &QPushButton::clicked, this, &AboutBox::startSystemInformation);
-    // The inside the box's frame leaves, where its frame will show it: a
+    // The room inside the box's frame, where the frame will show it: a
     // caption that grows is kept within it.
     resize(twipsSize(5745, 3705));
     // OK keeps the focus (Enter and Esc press it) and reads the box's text
