@@ -18,6 +18,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/layout_widgets.h"
 #include "ui/common/message_box.h"
+#include "ui/common/scrolling_canvas.h"
 #include "ui/common/standard_shortcut.h"
 #include "ui/common/twips.h"
 
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace kelvor {
 
@@ -73,14 +73,7 @@ BoardWindow::BoardWindow(Game& game, PictureLoader& pictures, AlertSound& alert,
     // of cutting controls off.
     auto* canvas = new QWidget;
     canvas->setFixedSize(layoutSize);
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    // Neither a Tab stop nor taking the focus from a click on a square.
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidget(canvas);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
+    scrollArea_ = addScrollArea(this, canvas);
 
     winnerLine_ = addCentredLabel(canvas, "Label5", QString(), twipsRect(3000, 240, 5295, 735),
                                   boldFont(13.5));

@@ -21,17 +21,22 @@ void showScrolling(QWidget* page, QWidget* canvas) {
     canvas->setMinimumSize(reach.right() + 1 + margin, reach.bottom() + 1 + margin);
     canvas->setAutoFillBackground(false);
 
+    QScrollArea* area = addScrollArea(page, canvas);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+}
+
+QScrollArea* addScrollArea(QWidget* page, QWidget* canvas) {
     auto* area = new QScrollArea(page);
     area->setFrameShape(QFrame::NoFrame);
     // Neither a Tab stop nor taking the focus from a click; Tab to a control
     // out of sight scrolls it into view.
     area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->viewport()->setAutoFillBackground(false);
     area->setWidget(canvas);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
+    return area;
 }
 
 } // namespace kelvor
